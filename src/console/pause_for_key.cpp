@@ -1,0 +1,149 @@
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <iostream>
+
+#include "console.h"
+
+namespace tetradix {
+
+namespace {
+
+// The signals that end the program during the pause; each first puts the
+// terminal back the way it was found.
+const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// Set before any handler is installed and only read by the handlers.
+termios found_settings;
+termios pause_settings;
+struct sigaction on_ending_signal;
+struct sigaction on_stop;
+struct sigaction previous_ending[sizeof ending_signals / sizeof *ending_signals];
+struct sigaction previous_stop;
+
+extern "C" void restore_and_end(int signal_number)
+{
+	tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
+	struct sigaction default_action {};
+	default_action.sa_handler = SIG_DFL;
+	sigaction(signal_number, &default_action, nullptr);
+	// Still blocked while this handler runs: delivered, with its default
+	// action, as soon as the handler returns.
+	raise(signal_number);
+}
+
+// Ctrl-Z: hand the terminal back as found while stopped, as pagers do, and
+// take up the pause's mode again on continuing.
+extern "C" void restore_and_stop(int)
+{
+	const int saved_errno = errno;
+	tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
+	struct sigaction default_action {};
+	default_action.sa_handler = SIG_DFL;
+	sigaction(SIGTSTP, &default_action, nullptr);
+	sigset_t stop;
+	sigemptyset(&stop);
+	sigaddset(&stop, SIGTSTP);
+	sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+	raise(SIGTSTP);
+	// Continued.
+	sigaction(SIGTSTP, &on_stop, nullptr);
+	tcsetattr(STDIN_FILENO, TCSANOW, &pause_settings);
+	errno = saved_errno;
+}
+
+sigset_t handled_signals()
+{
+	sigset_t set;
+	sigemptyset(&set);
+	for (int signal_number : ending_signals)
+		sigaddset(&set, signal_number);
+	sigaddset(&set, SIGTSTP);
+	return set;
+}
+
+// A signal the program was started with ignored stays ignored.
+void take_over(int signal_number, const struct sigaction &handler,
+               struct sigaction &previous)
+{
+	sigaction(signal_number, nullptr, &previous);
+	if (previous.sa_handler != SIG_IGN)
+		sigaction(signal_number, &handler, nullptr);
+}
+
+void enter_pause_mode()
+{
+	const sigset_t set = handled_signals();
+	sigset_t unblocked;
+	sigprocmask(SIG_BLOCK, &set, &unblocked);
+
+	on_ending_signal.sa_handler = restore_and_end;
+	on_ending_signal.sa_mask = set;
+	on_ending_signal.sa_flags = SA_RESTART;
+	on_stop = on_ending_signal;
+	on_stop.sa_handler = restore_and_stop;
+	for (int i = 0; i < static_cast<int>(sizeof ending_signals / sizeof *ending_signals); ++i)
+		take_over(ending_signals[i], on_ending_signal, previous_ending[i]);
+	take_over(SIGTSTP, on_stop, previous_stop);
+
+	// Flushing drops type-ahead: only a key pressed during the pause counts.
+	tcsetattr(STDIN_FILENO, TCSAFLUSH, &pause_settings);
+	sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+}
+
+// Signals stay blocked until the settings and the handlers are back, so
+// none can set the pause's mode again after it has been left.
+void leave_pause_mode()
+{
+	const sigset_t set = handled_signals();
+	sigset_t unblocked;
+	sigprocmask(SIG_BLOCK, &set, &unblocked);
+	tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
+	for (int i = 0; i < static_cast<int>(sizeof ending_signals / sizeof *ending_signals); ++i)
+		sigaction(ending_signals[i], &previous_ending[i], nullptr);
+	sigaction(SIGTSTP, &previous_stop, nullptr);
+	sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+}
+
+// One key, however many bytes it sends: an arrow key's escape sequence
+// arrives together, so what follows within a moment belongs to the same key.
+void wait_for_key()
+{
+	char bytes[64];
+	ssize_t got;
+	do
+		got = read(STDIN_FILENO, bytes, sizeof bytes);
+	while (got < 0 && errno == EINTR);
+	if (got <= 0)
+		return;
+
+	pollfd input = {STDIN_FILENO, POLLIN, 0};
+	while (poll(&input, 1, 20) > 0 && (input.revents & POLLIN) != 0)
+		if (read(STDIN_FILENO, bytes, sizeof bytes) <= 0)
+			break;
+}
+
+}  // namespace
+
+void pause_for_key()
+{
+	if (isatty(STDIN_FILENO) == 0)
+		return;
+
+	std::cout << "Press any key to continue . . . " << std::flush;
+	if (tcgetattr(STDIN_FILENO, &found_settings) == 0) {
+		pause_settings = found_settings;
+		pause_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+		pause_settings.c_cc[VMIN] = 1;
+		pause_settings.c_cc[VTIME] = 0;
+		enter_pause_mode();
+		wait_for_key();
+		leave_pause_mode();
+	}
+	std::cout << std::endl;
+}
+
+}  // namespace tetradix

@@ -1,0 +1,76 @@
+#include "dialogue.h"
+
+#include <iostream>
+
+#include "console.h"
+#include "engine.h"
+#include "read_entry.h"
+
+namespace tetradix {
+
+namespace {
+
+void show_title_screen()
+{
+	console_command("CLS");
+	std::cout << "Tetradix" << std::endl << std::endl << std::endl;
+	std::cout << "Enter a 4 digit number : ";
+}
+
+void show_listing_screen()
+{
+	console_command("CLS");
+	std::cout << "Combinations for number " << number << std::endl
+	          << std::endl;
+	extract();
+	combination_type();
+}
+
+void show_prompt_block()
+{
+	std::cout << std::endl;
+	std::cout << "  Press 0 and Enter to exit" << std::endl << std::endl;
+	std::cout << "            OR             " << std::endl << std::endl;
+	std::cout << "Enter another 4 digit number : ";
+}
+
+int leave()
+{
+	std::cout << std::endl;
+	console_command("PAUSE");
+	return 0;
+}
+
+// Anything that is not a number is answered like an entry above the bound.
+bool within_bound(read_result got)
+{
+	return got == read_result::number_read && number <= 9999;
+}
+
+}  // namespace
+
+// The title screen is shown until an entry passes the bound; after that each
+// accepted entry gets its listing screen, and 0 at the later prompt ends.
+int run_dialogue()
+{
+	read_result got;
+	do {
+		show_title_screen();
+		got = read_entry();
+		if (got == read_result::end_of_input)
+			return leave();
+	} while (!within_bound(got));
+
+	for (;;) {
+		show_listing_screen();
+		do {
+			show_prompt_block();
+			got = read_entry();
+			if (got == read_result::end_of_input ||
+			    (got == read_result::number_read && number == 0))
+				return leave();
+		} while (!within_bound(got));
+	}
+}
+
+}  // namespace tetradix

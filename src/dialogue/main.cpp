@@ -1,0 +1,13 @@
+// tetradix: lists every distinct arrangement of a number's four digits.
+#include <iostream>
+
+#include "dialogue.h"
+
+int main()
+{
+	// The streams' own buffers, not C stdio's: the same bytes, written only
+	// where the dialogue flushes.
+	std::ios::sync_with_stdio(false);
+	std::cin.tie(&std::cout);
+	return tetradix::run_dialogue();
+}

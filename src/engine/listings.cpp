@@ -1,0 +1,90 @@
+// The five listing routines. Each arrangement order below yields every
+// distinct arrangement exactly once, but only for a slot record in the normal
+// form its arrangement step sets up.
+#include <iostream>
+
+#include "engine.h"
+#include "listing_layout.h"
+
+namespace tetradix {
+
+namespace {
+
+template <int N>
+void write_listing(const char *const (&order)[N], int row_length)
+{
+	write_rows_and_total(order, N, row_length);
+}
+
+// Lexicographic in the slots; row r holds the orders that begin with slot r.
+const char *const all_different_order[] = {
+	"abcd", "abdc", "acbd", "acdb", "adbc", "adcb",
+	"bacd", "badc", "bcad", "bcda", "bdac", "bdca",
+	"cabd", "cadb", "cbad", "cbda", "cdab", "cdba",
+	"dabc", "dacb", "dbac", "dbca", "dcab", "dcba",
+};
+
+// a, b hold the pair; each place pair for the two singles c, d comes once.
+const char *const one_pair_order[] = {
+	"abcd", "dcba", "abdc", "cdba",
+	"acbd", "dbca", "adbc", "cbda",
+	"acdb", "bdca", "cabd", "dbac",
+};
+
+// The odd digit in a moves one place to the right each time.
+const char *const three_of_a_kind_order[] = {
+	"abcd", "bacd", "bcad", "bcda",
+};
+
+// Each even entry is the one before it with the two pair values exchanged.
+const char *const two_pairs_order[] = {
+	"abcd", "cdab", "acdb",
+	"cabd", "acbd", "cadb",
+};
+
+}  // namespace
+
+// The one arrangement stands alone: no tab after it, and the total line says
+// "combination".
+void combination_allsame()
+{
+	std::cout << std::endl;
+	func_allsame();
+	std::cout << "\t   " << a << b << c << d << "\n \n";
+	std::cout << std::endl;
+	std::cout << "Total number of combination : 1";
+	std::cout << std::endl << std::endl;
+}
+
+void combination_2_same()
+{
+	std::cout << std::endl;
+	func_2_same();
+	write_listing(one_pair_order, 4);
+}
+
+void combination_3_same()
+{
+	std::cout << std::endl;
+	func_3_same();
+	write_listing(three_of_a_kind_order, 4);
+}
+
+void combination_2pair()
+{
+	std::cout << std::endl;
+	func_2pair();
+	write_listing(two_pairs_order, 3);
+}
+
+void combination_diff()
+{
+	std::cout << std::endl;
+	a = w;
+	b = x;
+	c = y;
+	d = z;
+	write_listing(all_different_order, 6);
+}
+
+}  // namespace tetradix

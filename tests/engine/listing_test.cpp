@@ -1,0 +1,181 @@
+// Listings byte for byte, with '|' where a flush writes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine.h"
+#include "expected_text.h"
+#include "output_recorder.h"
+
+namespace tetradix {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using testing::allsame_listing;
+using testing::cout_capture;
+using testing::general_listing;
+
+std::string listing_for(std::int32_t entry)
+{
+	number = entry;
+	extract();
+	cout_capture capture;
+	combination_type();
+	return capture.bytes();
+}
+
+void set_digits(std::int32_t dw, std::int32_t dx, std::int32_t dy, std::int32_t dz)
+{
+	w = dw;
+	x = dx;
+	y = dy;
+	z = dz;
+}
+
+std::array<std::int32_t, 4> slots()
+{
+	return {a, b, c, d};
+}
+
+TEST(Listing, AllSameHasALayoutOfItsOwnWithFourFlushes)
+{
+	number = 1111;
+	extract();
+	cout_capture capture;
+	combination_type();
+	EXPECT_EQ(capture.recorder().with_flushes(),
+	          "\n|\t   1111\n \n\n|Total number of combination : 1\n|\n|");
+}
+
+TEST(Listing, SharedLayoutFlushesAtItsFourLineEndsOnly)
+{
+	number = 5155;
+	extract();
+	cout_capture capture;
+	combination_type();
+	EXPECT_EQ(capture.recorder().with_flushes(),
+	          "\n|1555\t5155\t5515\t5551\t \n \n\n|"
+	          "Total number of combinations : 4\n|\n|");
+}
+
+TEST(Listing, AllSameWritesEveryDigitAndSign)
+{
+	EXPECT_EQ(listing_for(0), allsame_listing("0000"));
+	EXPECT_EQ(listing_for(-7777), allsame_listing("-7-7-7-7"));
+}
+
+TEST(Listing, AllDifferentRunsThroughTheSlotsInLexicographicOrder)
+{
+	EXPECT_EQ(listing_for(1234),
+	          "\n"
+	          "1234\t1243\t1324\t1342\t1423\t1432\t \n \n"
+	          "2134\t2143\t2314\t2341\t2413\t2431\t \n \n"
+	          "3124\t3142\t3214\t3241\t3412\t3421\t \n \n"
+	          "4123\t4132\t4213\t4231\t4312\t4321\t \n \n"
+	          "\n"
+	          "Total number of combinations : 24\n"
+	          "\n");
+	EXPECT_EQ(listing_for(4321), general_listing({
+		{"4321", "4312", "4231", "4213", "4132", "4123"},
+		{"3421", "3412", "3241", "3214", "3142", "3124"},
+		{"2431", "2413", "2341", "2314", "2143", "2134"},
+		{"1432", "1423", "1342", "1324", "1243", "1234"},
+	}));
+}
+
+TEST(Listing, AllDifferentKeepsLeadingZerosSignsAndWideThousands)
+{
+	EXPECT_THAT(listing_for(123), StartsWith("\n0123\t0132\t0213\t"));
+
+	const std::string negative = listing_for(-1234);
+	EXPECT_THAT(negative, StartsWith("\n-1-2-3-4\t"));
+	EXPECT_THAT(negative, HasSubstr("\t-4-3-2-1\t \n \n\nTotal number of combinations : 24\n\n"));
+
+	// w is -12 here: still an all-different listing, six to a row.
+	EXPECT_THAT(listing_for(-12345),
+	            StartsWith("\n-12-3-4-5\t-12-3-5-4\t-12-4-3-5\t-12-4-5-3\t"
+	                       "-12-5-3-4\t-12-5-4-3\t \n \n-3-12-4-5\t"));
+}
+
+TEST(Listing, OnePairOrderDependsOnWhichSingleComesFirst)
+{
+	const std::string pair_then_singles = general_listing({
+		{"1123", "3211", "1132", "2311"},
+		{"1213", "3121", "1312", "2131"},
+		{"1231", "1321", "2113", "3112"},
+	});
+	EXPECT_EQ(listing_for(1123), pair_then_singles);
+	EXPECT_EQ(slots(), (std::array<std::int32_t, 4>{1, 1, 2, 3}));
+	EXPECT_EQ(listing_for(2131), pair_then_singles);
+
+	// The thousands digit 3 is the first single.
+	EXPECT_EQ(listing_for(3211), general_listing({
+		{"1132", "2311", "1123", "3211"},
+		{"1312", "2131", "1213", "3121"},
+		{"1321", "1231", "3112", "2113"},
+	}));
+	EXPECT_EQ(slots(), (std::array<std::int32_t, 4>{1, 1, 3, 2}));
+
+	EXPECT_EQ(listing_for(12), testing::listing_12);
+	EXPECT_THAT(listing_for(-1123), StartsWith("\n-1-1-2-3\t"));
+}
+
+TEST(Listing, ThreeOfAKindPutsTheOddDigitFirst)
+{
+	const std::string odd_one = general_listing({{"1555", "5155", "5515", "5551"}});
+	for (std::int32_t entry : {1555, 5155, 5515, 5551})
+		EXPECT_EQ(listing_for(entry), odd_one) << entry;
+	EXPECT_EQ(listing_for(100), general_listing({{"1000", "0100", "0010", "0001"}}));
+	EXPECT_EQ(listing_for(-5), testing::listing_minus_5);
+}
+
+TEST(Listing, TwoPairsStartWithThePairHoldingTheThousandsDigit)
+{
+	const std::string ones_first = general_listing({
+		{"1122", "2211", "1221"},
+		{"2112", "1212", "2121"},
+	});
+	EXPECT_EQ(listing_for(1212), ones_first);
+	EXPECT_EQ(listing_for(1221), ones_first);
+	EXPECT_EQ(listing_for(2121), general_listing({
+		{"2211", "1122", "2112"},
+		{"1221", "2121", "1212"},
+	}));
+	EXPECT_EQ(listing_for(1001), general_listing({
+		{"1100", "0011", "1001"},
+		{"0110", "1010", "0101"},
+	}));
+}
+
+TEST(ArrangementStep, LeavesTheSlotsAloneWhenNoBlockHolds)
+{
+	const std::array<std::int32_t, 4> before{-6, 7, 8, 9};
+	a = before[0], b = before[1], c = before[2], d = before[3];
+
+	set_digits(1, 2, 3, 4);
+	func_2_same();
+	EXPECT_EQ(slots(), before);
+	set_digits(1, 1, 2, 2);
+	func_3_same();
+	EXPECT_EQ(slots(), before);
+	set_digits(1, 2, 3, 4);
+	func_2pair();
+	EXPECT_EQ(slots(), before);
+}
+
+TEST(ListingRoutine, OutsideItsClassStillWritesItsWholeOrder)
+{
+	set_digits(1, 1, 2, 3);
+	cout_capture capture;
+	combination_diff();
+	const std::string row = "1123\t1132\t1213\t1231\t1312\t1321\t \n \n";
+	EXPECT_THAT(capture.bytes(), StartsWith("\n" + row + row));
+	EXPECT_THAT(capture.bytes(), HasSubstr("\nTotal number of combinations : 24\n\n"));
+}
+
+}  // namespace
+}  // namespace tetradix

@@ -1,0 +1,74 @@
+// The program's texts as the design gives them, for building expected
+// transcripts. Through a pipe each screen clear is a form feed.
+#ifndef TETRADIX_TESTS_EXPECTED_TEXT_H
+#define TETRADIX_TESTS_EXPECTED_TEXT_H
+
+#include <string>
+#include <vector>
+
+namespace tetradix::testing {
+
+inline const std::string clear = "\f";
+
+inline const std::string title_screen =
+	clear + "Tetradix\n\n\nEnter a 4 digit number : ";
+
+inline const std::string prompt_block =
+	"\n"
+	"  Press 0 and Enter to exit\n\n"
+	"            OR             \n\n"
+	"Enter another 4 digit number : ";
+
+// What the exit writes when the pause does not wait.
+inline const std::string exit_text = "\n";
+
+inline std::string heading(const std::string &number)
+{
+	return clear + "Combinations for number " + number + "\n\n";
+}
+
+// A listing in the shared layout: the arrangements of each row, each followed
+// by a tab, one space ending the row line and a line holding one space.
+inline std::string general_listing(const std::vector<std::vector<std::string>> &rows)
+{
+	std::string text = "\n";
+	std::size_t count = 0;
+	for (const auto &row : rows) {
+		for (const auto &arrangement : row)
+			text += arrangement + "\t";
+		text += " \n \n";
+		count += row.size();
+	}
+	return text + "\nTotal number of combinations : " + std::to_string(count) +
+	       "\n\n";
+}
+
+inline std::string allsame_listing(const std::string &arrangement)
+{
+	return "\n\t   " + arrangement + "\n \n\nTotal number of combination : 1\n\n";
+}
+
+// The listings the dialogue scenarios need, worked out by hand from the
+// arrangement orders.
+inline const std::string listing_1234 = general_listing({
+	{"1234", "1243", "1324", "1342", "1423", "1432"},
+	{"2134", "2143", "2314", "2341", "2413", "2431"},
+	{"3124", "3142", "3214", "3241", "3412", "3421"},
+	{"4123", "4132", "4213", "4231", "4312", "4321"},
+});
+
+inline const std::string listing_12 = general_listing({
+	{"0012", "2100", "0021", "1200"},
+	{"0102", "2010", "0201", "1020"},
+	{"0120", "0210", "1002", "2001"},
+});
+
+inline const std::string listing_minus_5 = general_listing({
+	{"-5000", "0-500", "00-50", "000-5"},
+});
+
+inline const std::string listing_0 = allsame_listing("0000");
+
+}  // namespace tetradix::testing
+
+#endif
