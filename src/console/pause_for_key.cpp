@@ -89,8 +89,8 @@ void enter_pause_mode()
 		take_over(ending_signals[i], on_ending_signal, previous_ending[i]);
 	take_over(SIGTSTP, on_stop, previous_stop);
 
-	// Flushing drops type-ahead: only a key pressed during the pause counts.
-	tcsetattr(STDIN_FILENO, TCSAFLUSH, &pause_settings);
+	// A key typed ahead of the pause still counts, as at any prompt.
+	tcsetattr(STDIN_FILENO, TCSANOW, &pause_settings);
 	sigprocmask(SIG_SETMASK, &unblocked, nullptr);
 }
 

@@ -1,0 +1,84 @@
+// Whole sessions through pipes, compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "expected_text.h"
+#include "run_program.h"
+
+namespace tetradix::testing {
+namespace {
+
+struct session {
+	const char *name;
+	std::string input;
+	std::string output;
+};
+
+void PrintTo(const session &s, std::ostream *os)
+{
+	*os << s.name;
+}
+
+class PipeTranscript : public ::testing::TestWithParam<session> {};
+
+TEST_P(PipeTranscript, MatchesByteForByte)
+{
+	const program_run run = run_program(GetParam().input);
+	ASSERT_FALSE(run.timed_out);
+	EXPECT_EQ(run.out, GetParam().output);
+	EXPECT_EQ(exit_status(run), 0);
+	EXPECT_EQ(run.err, "");
+}
+
+const std::string listing_screen_1234 = heading("1234") + listing_1234 + prompt_block;
+const std::string listing_screen_12 = heading("12") + listing_12 + prompt_block;
+
+// Refused: at the first prompt the title screen again, at the later prompt
+// the prompt block again.
+const std::string refused_at_both_prompts =
+	title_screen + title_screen + listing_screen_1234 + prompt_block + exit_text;
+
+INSTANTIATE_TEST_SUITE_P(
+	Dialogue, PipeTranscript,
+	::testing::Values(
+		session{"ListsThenRefusesThenExits", "1234\n99999\n0\n",
+		        title_screen + listing_screen_1234 + prompt_block + exit_text},
+		session{"ZeroAtTheFirstPromptIsListed", "0\n0\n",
+		        title_screen + heading("0") + listing_0 + prompt_block + exit_text},
+		session{"TenThousandIsRefusedAtEachPrompt", "10000\n1234\n10000\n0\n",
+		        refused_at_both_prompts},
+		session{"LargestIntegerRefusedAndBoundInclusive", "2147483647\n9999\n0\n",
+		        title_screen + title_screen + heading("9999") +
+		                allsame_listing("9999") + prompt_block + exit_text},
+		session{"NegativeEntryIsListed", "-5\n0\n",
+		        title_screen + heading("-5") + listing_minus_5 + prompt_block + exit_text},
+		session{"LeadingZerosAreNotPartOfTheNumber", "0012\n0\n",
+		        title_screen + listing_screen_12 + exit_text},
+		session{"TwoNumbersOnOneLine", "1234 0\n",
+		        title_screen + listing_screen_1234 + exit_text},
+		session{"EmptyLinesAndBlanksAreSkipped", "\n\n  \t\n1234\n\n\n   0\n",
+		        title_screen + listing_screen_1234 + exit_text},
+		session{"CarriageReturnLineEnds", "1234\r\n99999\r\n0\r\n",
+		        title_screen + listing_screen_1234 + prompt_block + exit_text},
+		session{"EndOfInputAtTheFirstPrompt", "", title_screen + exit_text},
+		session{"EndOfInputAtTheLaterPrompt", "1234\n",
+		        title_screen + listing_screen_1234 + exit_text},
+		session{"LastNumberWithoutLineEndIsAnEntry", "1234\n0012",
+		        title_screen + listing_screen_1234 + listing_screen_12 + exit_text},
+		session{"LettersAreRefused", "abc\n1234\nabc\n0\n", refused_at_both_prompts},
+		session{"SignAloneIsRefused", "-\n1234\n+\n0\n", refused_at_both_prompts},
+		session{"OutOfRangeIsRefused", "99999999999\n1234\n-99999999999\n0\n",
+		        refused_at_both_prompts},
+		session{"RestOfARefusedLineIsDiscarded", "abc 1234 0\n1234\nx 0 0\n0\n",
+		        refused_at_both_prompts},
+		session{"NumberThenLetters", "12abc\n0\n",
+		        title_screen + listing_screen_12 + prompt_block + exit_text},
+		session{"SignAloneAtTheEndIsTheEndOfInput", "-",
+		        title_screen + exit_text},
+		session{"OverlongNumberAtTheEndIsTheEndOfInput", "1234\n99999999999",
+		        title_screen + listing_screen_1234 + exit_text}),
+	[](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tetradix::testing

@@ -1,0 +1,110 @@
+// The program at a real (pseudo-)terminal: what only a terminal shows.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pty_session.h"
+
+namespace tetradix::testing {
+namespace {
+
+const std::string clear_sequence = "\x1b[H\x1b[2J\x1b[3J";
+const std::string pause_text = "Press any key to continue . . . ";
+
+bool exited_with(const std::optional<int> &status, int code)
+{
+	return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+bool ended_by(const std::optional<int> &status, int signal_number)
+{
+	return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
+}
+
+// Types an entry only once its prompt is on the screen: a prompt left in a
+// buffer while the program waits fails the wait.
+void enter(pty_session &terminal, const std::string &prompt, const std::string &entry)
+{
+	ASSERT_TRUE(terminal.wait_for(prompt)) << "no prompt: " << terminal.screen();
+	terminal.type(entry + "\r");
+}
+
+// Brings the program to the pause and checks the pause's terminal mode.
+void reach_pause(pty_session &terminal)
+{
+	enter(terminal, "Enter a 4 digit number : ", "1234");
+	enter(terminal, "Enter another 4 digit number : ", "0");
+	ASSERT_TRUE(terminal.wait_for(pause_text)) << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+	const termios now = terminal.settings();
+	EXPECT_EQ(now.c_lflag & (ICANON | ECHO), 0u);
+	EXPECT_NE(now.c_lflag & ISIG, 0u);
+	EXPECT_EQ(now.c_cc[VMIN], 1);
+	EXPECT_EQ(now.c_cc[VTIME], 0);
+}
+
+std::vector<std::string> split_at(const std::string &text, const std::string &separator)
+{
+	std::vector<std::string> pieces;
+	std::size_t from = 0;
+	for (std::size_t at; (at = text.find(separator, from)) != std::string::npos;
+	     from = at + separator.size())
+		pieces.push_back(text.substr(from, at - from));
+	pieces.push_back(text.substr(from));
+	return pieces;
+}
+
+TEST(Terminal, ClearsTheScreenForEachNewScreenOnly)
+{
+	pty_session terminal;
+	enter(terminal, "Enter a 4 digit number : ", "10000");
+	enter(terminal, "Enter a 4 digit number : ", "1234");
+	enter(terminal, "Enter another 4 digit number : ", "99999");
+	enter(terminal, "Enter another 4 digit number : ", "0");
+	ASSERT_TRUE(terminal.wait_for(pause_text));
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+	terminal.type("x");
+	ASSERT_TRUE(exited_with(terminal.next_status(), 0));
+
+	// Two title screens and one listing screen; the refusal at the later
+	// prompt and the exit clear nothing.
+	const std::vector<std::string> screens = split_at(terminal.screen(), clear_sequence);
+	ASSERT_EQ(screens.size(), 4u) << terminal.screen();
+	EXPECT_EQ(screens[0], "");
+	EXPECT_EQ(screens[1], "Tetradix\r\n\r\n\r\nEnter a 4 digit number : 10000\r\n");
+	EXPECT_EQ(screens[2], "Tetradix\r\n\r\n\r\nEnter a 4 digit number : 1234\r\n");
+	EXPECT_EQ(screens[3].rfind("Combinations for number 1234\r\n\r\n\r\n1234\t", 0), 0u)
+		<< screens[3];
+	EXPECT_EQ(terminal.screen().find('\f'), std::string::npos);
+}
+
+TEST(Terminal, PauseTakesOneKeyWithoutEnterAndRestoresTheSettings)
+{
+	pty_session terminal;
+	reach_pause(terminal);
+	// Still waiting, although nothing more is typed for a while.
+	EXPECT_FALSE(terminal.next_status(300));
+
+	terminal.type("\x1b[A");  // an arrow key: several bytes, one key
+	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+	EXPECT_EQ(terminal.unread_input(), 0);
+	const std::string &screen = terminal.screen();
+	EXPECT_EQ(screen.substr(screen.size() - pause_text.size() - 2), pause_text + "\r\n");
+}
+
+TEST(Terminal, CtrlCDuringThePauseEndsTheProgramWithTheSettingsRestored)
+{
+	pty_session terminal;
+	reach_pause(terminal);
+	terminal.type("\x03");
+	EXPECT_TRUE(ended_by(terminal.next_status(), SIGINT));
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
+}  // namespace
+}  // namespace tetradix::testing

@@ -1,0 +1,213 @@
+#include "pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace tetradix::testing {
+
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+bool read_all(int fd, void *data, std::size_t size)
+{
+	auto *bytes = static_cast<char *>(data);
+	while (size > 0) {
+		const ssize_t n = read(fd, bytes, size);
+		if (n < 0 && errno == EINTR)
+			continue;
+		if (n <= 0)
+			return false;
+		bytes += n;
+		size -= static_cast<std::size_t>(n);
+	}
+	return true;
+}
+
+// The shell's part: start the program as its own foreground job, report each
+// change of its state, and continue it in the foreground when told to.
+[[noreturn]] void lead_job(int reports, int control)
+{
+	signal(SIGTTOU, SIG_IGN);
+	const pid_t program = fork();
+	if (program == 0) {
+		setpgid(0, 0);
+		tcsetpgrp(STDIN_FILENO, getpid());
+		signal(SIGTTOU, SIG_DFL);
+		close(reports);
+		close(control);
+		execl(TETRADIX_PROGRAM, "tetradix", static_cast<char *>(nullptr));
+		_exit(127);
+	}
+	setpgid(program, program);
+	tcsetpgrp(STDIN_FILENO, program);
+	if (write(reports, &program, sizeof program) != sizeof program)
+		_exit(1);
+	for (;;) {
+		int status = 0;
+		if (waitpid(program, &status, WUNTRACED) < 0)
+			_exit(1);
+		if (write(reports, &status, sizeof status) != sizeof status)
+			_exit(1);
+		if (!WIFSTOPPED(status))
+			_exit(0);
+		char go;
+		if (read(control, &go, 1) != 1)
+			_exit(1);
+		tcsetpgrp(STDIN_FILENO, program);
+		kill(-program, SIGCONT);
+	}
+}
+
+}  // namespace
+
+pty_session::pty_session()
+{
+	int report_pipe[2], control_pipe[2];
+	if (pipe(report_pipe) != 0 || pipe(control_pipe) != 0)
+		throw std::runtime_error("pipe");
+	winsize size{};
+	size.ws_row = 50;
+	size.ws_col = 100;
+	leader_ = forkpty(&master_, nullptr, nullptr, &size);
+	if (leader_ < 0)
+		throw std::runtime_error("forkpty");
+	if (leader_ == 0) {
+		close(report_pipe[0]);
+		close(control_pipe[1]);
+		lead_job(report_pipe[1], control_pipe[0]);
+	}
+	close(report_pipe[1]);
+	close(control_pipe[0]);
+	reports_ = report_pipe[0];
+	control_ = control_pipe[1];
+	// Held open so the terminal and its settings outlive the program.
+	slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+	if (slave_ < 0 || tcgetattr(slave_, &before_) != 0)
+		throw std::runtime_error("slave side of the terminal");
+	if (!read_all(reports_, &program_, sizeof program_))
+		throw std::runtime_error("the program did not start");
+}
+
+pty_session::~pty_session()
+{
+	if (program_ > 0)
+		kill(program_, SIGKILL);
+	if (leader_ > 0) {
+		kill(leader_, SIGKILL);
+		waitpid(leader_, nullptr, 0);
+	}
+	for (int fd : {master_, slave_, reports_, control_})
+		if (fd >= 0)
+			close(fd);
+}
+
+void pty_session::type(const std::string &bytes)
+{
+	if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+		throw std::runtime_error("typing at the terminal");
+}
+
+void pty_session::read_some(int timeout_ms)
+{
+	pollfd fd = {master_, POLLIN, 0};
+	if (poll(&fd, 1, timeout_ms) <= 0)
+		return;
+	char buffer[4096];
+	const ssize_t n = read(master_, buffer, sizeof buffer);
+	if (n > 0)
+		screen_.append(buffer, static_cast<std::size_t>(n));
+}
+
+bool pty_session::wait_for(const std::string &text, int timeout_ms)
+{
+	const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+	for (;;) {
+		const std::size_t at = screen_.find(text, taken_);
+		if (at != std::string::npos) {
+			taken_ = at + text.size();
+			return true;
+		}
+		if (clock::now() > deadline)
+			return false;
+		read_some(20);
+	}
+}
+
+termios pty_session::settings() const
+{
+	termios now{};
+	if (tcgetattr(slave_, &now) != 0)
+		throw std::runtime_error("tcgetattr");
+	return now;
+}
+
+bool pty_session::wait_for_pause_mode(bool in_pause, int timeout_ms)
+{
+	const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+	for (;;) {
+		const termios now = settings();
+		const bool pausing = (now.c_lflag & ICANON) == 0;
+		if (pausing == in_pause)
+			return true;
+		if (clock::now() > deadline)
+			return false;
+		read_some(10);
+	}
+}
+
+std::optional<int> pty_session::next_status(int timeout_ms)
+{
+	const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+	for (;;) {
+		pollfd fd = {reports_, POLLIN, 0};
+		if (poll(&fd, 1, 10) > 0) {
+			int status = 0;
+			if (!read_all(reports_, &status, sizeof status))
+				return std::nullopt;
+			if (!WIFSTOPPED(status))
+				program_ = -1;
+			read_some(50);
+			return status;
+		}
+		if (clock::now() > deadline)
+			return std::nullopt;
+		read_some(10);
+	}
+}
+
+void pty_session::resume()
+{
+	const char go = 'g';
+	if (write(control_, &go, 1) != 1)
+		throw std::runtime_error("resume");
+}
+
+int pty_session::unread_input() const
+{
+	int pending = 0;
+	ioctl(slave_, FIONREAD, &pending);
+	return pending;
+}
+
+bool same_settings(const termios &one, const termios &other)
+{
+	return one.c_iflag == other.c_iflag && one.c_oflag == other.c_oflag &&
+	       one.c_cflag == other.c_cflag && one.c_lflag == other.c_lflag &&
+	       std::memcmp(one.c_cc, other.c_cc, sizeof one.c_cc) == 0 &&
+	       cfgetispeed(&one) == cfgetispeed(&other) &&
+	       cfgetospeed(&one) == cfgetospeed(&other);
+}
+
+}  // namespace tetradix::testing

@@ -1,0 +1,66 @@
+// Runs the built program at a pseudo-terminal, as the foreground job of a
+// minimal job-control shell, so that Ctrl-Z really stops it.
+#ifndef TETRADIX_TESTS_PTY_SESSION_H
+#define TETRADIX_TESTS_PTY_SESSION_H
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <optional>
+#include <string>
+
+namespace tetradix::testing {
+
+class pty_session {
+public:
+	pty_session();
+	~pty_session();
+	pty_session(const pty_session &) = delete;
+	pty_session &operator=(const pty_session &) = delete;
+
+	// Types bytes at the terminal.
+	void type(const std::string &bytes);
+
+	// Reads the screen until text appears past what earlier waits took.
+	bool wait_for(const std::string &text, int timeout_ms = 5000);
+
+	// Everything the program has written so far.
+	const std::string &screen() const { return screen_; }
+
+	// The terminal's settings now, and as they were before the program ran.
+	termios settings() const;
+	const termios &settings_before() const { return before_; }
+
+	// Waits until the terminal is in the pause's mode (or back out of it).
+	bool wait_for_pause_mode(bool in_pause, int timeout_ms = 5000);
+
+	// The next change of the program's state (exit, end by a signal, stop).
+	std::optional<int> next_status(int timeout_ms = 5000);
+
+	// Continues the stopped program in the foreground, as fg does.
+	void resume();
+
+	pid_t program() const { return program_; }
+
+	// Input typed but not yet read by anybody.
+	int unread_input() const;
+
+private:
+	void read_some(int timeout_ms);
+
+	int master_ = -1;
+	int slave_ = -1;
+	int reports_ = -1;
+	int control_ = -1;
+	pid_t leader_ = -1;
+	pid_t program_ = -1;
+	termios before_{};
+	std::string screen_;
+	std::size_t taken_ = 0;
+};
+
+bool same_settings(const termios &one, const termios &other);
+
+}  // namespace tetradix::testing
+
+#endif

@@ -1,0 +1,122 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+
+namespace tetradix::testing {
+
+namespace {
+
+void must(bool ok, const char *what)
+{
+	if (!ok)
+		throw std::runtime_error(what);
+}
+
+[[noreturn]] void become_program(int in, int out, int err, output_to where)
+{
+	dup2(in, STDIN_FILENO);
+	dup2(err, STDERR_FILENO);
+	switch (where) {
+	case output_to::pipe:
+	case output_to::broken_pipe:
+		dup2(out, STDOUT_FILENO);
+		break;
+	case output_to::dev_full: {
+		const int full = open("/dev/full", O_WRONLY);
+		dup2(full, STDOUT_FILENO);
+		break;
+	}
+	case output_to::closed:
+		close(STDOUT_FILENO);
+		break;
+	}
+	signal(SIGPIPE, where == output_to::broken_pipe ? SIG_IGN : SIG_DFL);
+	for (int fd = 3; fd < 256; ++fd)
+		close(fd);
+	execl(TETRADIX_PROGRAM, "tetradix", static_cast<char *>(nullptr));
+	_exit(127);
+}
+
+}  // namespace
+
+program_run run_program(const std::string &input, output_to where, int timeout_seconds)
+{
+	int in[2], out[2], err[2];
+	must(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
+	// The test must not die of a pipe the program closed early.
+	signal(SIGPIPE, SIG_IGN);
+
+	const pid_t pid = fork();
+	must(pid >= 0, "fork");
+	if (pid == 0)
+		become_program(in[0], out[1], err[1], where);
+	close(in[0]);
+	close(out[1]);
+	close(err[1]);
+	if (where == output_to::broken_pipe) {
+		close(out[0]);
+		out[0] = -1;
+	}
+	fcntl(in[1], F_SETFL, O_NONBLOCK);
+
+	program_run run;
+	std::size_t written = 0;
+	if (input.empty()) {
+		close(in[1]);
+		in[1] = -1;
+	}
+	const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+	while (in[1] >= 0 || out[0] >= 0 || err[0] >= 0) {
+		if (std::chrono::steady_clock::now() > deadline) {
+			run.timed_out = true;
+			kill(pid, SIGKILL);
+			break;
+		}
+		pollfd fds[3] = {{in[1], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+		if (poll(fds, 3, 100) < 0 && errno != EINTR)
+			break;
+		if (in[1] >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+			const ssize_t n = write(in[1], input.data() + written, input.size() - written);
+			if (n > 0)
+				written += static_cast<std::size_t>(n);
+			if ((n < 0 && errno != EAGAIN) || written == input.size()) {
+				close(in[1]);
+				in[1] = -1;
+			}
+		}
+		std::string *sinks[3] = {nullptr, &run.out, &run.err};
+		int *ends[3] = {nullptr, &out[0], &err[0]};
+		for (int i = 1; i < 3; ++i) {
+			if (*ends[i] < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+				continue;
+			char buffer[65536];
+			const ssize_t n = read(*ends[i], buffer, sizeof buffer);
+			if (n > 0) {
+				sinks[i]->append(buffer, static_cast<std::size_t>(n));
+			} else {
+				close(*ends[i]);
+				*ends[i] = -1;
+			}
+		}
+	}
+	for (int fd : {in[1], out[0], err[0]})
+		if (fd >= 0)
+			close(fd);
+	waitpid(pid, &run.status, 0);
+	return run;
+}
+
+int exit_status(const program_run &run)
+{
+	return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
+}
+
+}  // namespace tetradix::testing
