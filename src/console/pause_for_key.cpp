@@ -26,6 +26,7 @@ struct sigaction previous_stop;
 
 extern "C" void restore_and_end(int signal_number)
 {
+	const int saved_errno = errno;
 	tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
 	struct sigaction default_action {};
 	default_action.sa_handler = SIG_DFL;
@@ -33,6 +34,7 @@ extern "C" void restore_and_end(int signal_number)
 	// Still blocked while this handler runs: delivered, with its default
 	// action, as soon as the handler returns.
 	raise(signal_number);
+	errno = saved_errno;
 }
 
 // Ctrl-Z: hand the terminal back as found while stopped, as pagers do, and

@@ -4,6 +4,7 @@
 
 #include "console.h"
 #include "engine.h"
+#include "failure.h"
 #include "read_entry.h"
 
 namespace tetradix {
@@ -34,9 +35,17 @@ void show_prompt_block()
 	std::cout << "Enter another 4 digit number : ";
 }
 
+// What was written must have arrived before the dialogue waits for anything.
+read_result read_after_prompt()
+{
+	exit_if_output_lost();
+	return read_entry();
+}
+
 int leave()
 {
 	std::cout << std::endl;
+	exit_if_output_lost();
 	console_command("PAUSE");
 	return 0;
 }
@@ -56,7 +65,7 @@ int run_dialogue()
 	read_result got;
 	do {
 		show_title_screen();
-		got = read_entry();
+		got = read_after_prompt();
 		if (got == read_result::end_of_input)
 			return leave();
 	} while (!within_bound(got));
@@ -65,7 +74,7 @@ int run_dialogue()
 		show_listing_screen();
 		do {
 			show_prompt_block();
-			got = read_entry();
+			got = read_after_prompt();
 			if (got == read_result::end_of_input ||
 			    (got == read_result::number_read && number == 0))
 				return leave();

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "dialogue.h"
+#include "failure.h"
 
 int main()
 {
@@ -9,5 +10,7 @@ int main()
 	// where the dialogue flushes.
 	std::ios::sync_with_stdio(false);
 	std::cin.tie(&std::cout);
-	return tetradix::run_dialogue();
+	const int status = tetradix::run_dialogue();
+	tetradix::exit_if_output_lost();
+	return status;
 }

@@ -106,5 +106,36 @@ TEST(Terminal, CtrlCDuringThePauseEndsTheProgramWithTheSettingsRestored)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
 
+class EndingSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndingSignal, DuringThePauseRestoresTheSettingsThenEndsByThatSignal)
+{
+	pty_session terminal;
+	reach_pause(terminal);
+	kill(terminal.program(), GetParam());
+	EXPECT_TRUE(ended_by(terminal.next_status(), GetParam()));
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGQUIT),
+                         [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST(Terminal, CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing)
+{
+	pty_session terminal;
+	reach_pause(terminal);
+	terminal.type("\x1a");
+	const std::optional<int> stopped = terminal.next_status();
+	ASSERT_TRUE(stopped && WIFSTOPPED(*stopped) && WSTOPSIG(*stopped) == SIGTSTP);
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+
+	terminal.resume();
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+	EXPECT_FALSE(terminal.next_status(200)) << "the pause must still wait for its key";
+	terminal.type("q");
+	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
 }  // namespace
 }  // namespace tetradix::testing

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,9 @@ bool read_all(int fd, void *data, std::size_t size)
 	if (program == 0) {
 		setpgid(0, 0);
 		tcsetpgrp(STDIN_FILENO, getpid());
+		// Ended by SIGQUIT on purpose: no core file.
+		const rlimit no_core{0, 0};
+		setrlimit(RLIMIT_CORE, &no_core);
 		signal(SIGTTOU, SIG_DFL);
 		close(reports);
 		close(control);

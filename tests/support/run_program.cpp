@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 
 namespace tetradix::testing {
@@ -45,9 +46,18 @@ void must(bool ok, const char *what)
 	_exit(127);
 }
 
-}  // namespace
+// The high-water mark of the process's memory since its exec, in KiB.
+long peak_memory(pid_t pid)
+{
+	std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+	for (std::string line; std::getline(status, line);)
+		if (line.compare(0, 6, "VmHWM:") == 0)
+			return std::stol(line.substr(6));
+	return -1;
+}
 
-program_run run_program(const std::string &input, output_to where, int timeout_seconds)
+program_run run(const std::string &input, output_to where, int timeout_seconds,
+                const std::string &output_end)
 {
 	int in[2], out[2], err[2];
 	must(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
@@ -69,28 +79,41 @@ program_run run_program(const std::string &input, output_to where, int timeout_s
 
 	program_run run;
 	std::size_t written = 0;
-	if (input.empty()) {
+	const auto close_input = [&] {
 		close(in[1]);
 		in[1] = -1;
-	}
-	const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+	};
+	const auto waiting_for_output_end = [&] {
+		return !output_end.empty() &&
+		       (run.out.size() < output_end.size() ||
+		        run.out.compare(run.out.size() - output_end.size(), std::string::npos, output_end) != 0);
+	};
+	if (input.empty() && output_end.empty())
+		close_input();
+	const auto start = std::chrono::steady_clock::now();
+	const auto deadline = start + std::chrono::seconds(timeout_seconds);
 	while (in[1] >= 0 || out[0] >= 0 || err[0] >= 0) {
 		if (std::chrono::steady_clock::now() > deadline) {
 			run.timed_out = true;
 			kill(pid, SIGKILL);
 			break;
 		}
-		pollfd fds[3] = {{in[1], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+		const short want_to_write = written < input.size() ? POLLOUT : 0;
+		pollfd fds[3] = {{in[1], want_to_write, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
 		if (poll(fds, 3, 100) < 0 && errno != EINTR)
 			break;
-		if (in[1] >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+		if (in[1] >= 0 && written < input.size() &&
+		    (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
 			const ssize_t n = write(in[1], input.data() + written, input.size() - written);
 			if (n > 0)
 				written += static_cast<std::size_t>(n);
-			if ((n < 0 && errno != EAGAIN) || written == input.size()) {
-				close(in[1]);
-				in[1] = -1;
-			}
+			if (n < 0 && errno != EAGAIN)
+				close_input();
+		}
+		if (in[1] >= 0 && written == input.size() && !waiting_for_output_end()) {
+			if (!output_end.empty())
+				run.peak_memory_kib = peak_memory(pid);
+			close_input();
 		}
 		std::string *sinks[3] = {nullptr, &run.out, &run.err};
 		int *ends[3] = {nullptr, &out[0], &err[0]};
@@ -111,7 +134,20 @@ program_run run_program(const std::string &input, output_to where, int timeout_s
 		if (fd >= 0)
 			close(fd);
 	waitpid(pid, &run.status, 0);
+	run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	return run;
+}
+
+}  // namespace
+
+program_run run_program(const std::string &input, output_to where, int timeout_seconds)
+{
+	return run(input, where, timeout_seconds, "");
+}
+
+program_run run_and_measure(const std::string &input, const std::string &output_end)
+{
+	return run(input, output_to::pipe, 120, output_end);
 }
 
 int exit_status(const program_run &run)

@@ -11,6 +11,8 @@ struct program_run {
 	std::string err;
 	int status = -1;  // as waitpid gives it
 	bool timed_out = false;
+	long peak_memory_kib = -1;  // see run_and_measure
+	double seconds = 0;
 };
 
 // Where the program's standard output goes.
@@ -24,6 +26,12 @@ enum class output_to {
 // Feeds input to the program's standard input and collects its output.
 program_run run_program(const std::string &input, output_to where = output_to::pipe,
                         int timeout_seconds = 60);
+
+// As run_program, but keeps standard input open once the input is written,
+// until the output ends with output_end; the program then waits at a prompt
+// with all the input taken, and its peak resident memory since it started
+// is read before its input is closed.
+program_run run_and_measure(const std::string &input, const std::string &output_end);
 
 // The program's exit status, or -1 when it did not exit normally.
 int exit_status(const program_run &run);

@@ -1,0 +1,15 @@
+// The program's one way of reporting a failure.
+#ifndef TETRADIX_FAILURE_H
+#define TETRADIX_FAILURE_H
+
+namespace tetradix {
+
+// Writes "tetradix: what: reason" on standard error and exits with status 1.
+[[noreturn]] void fail(const char *what, int error_number);
+
+// Flushes standard output and fails when anything written to it was lost.
+void exit_if_output_lost();
+
+}  // namespace tetradix
+
+#endif

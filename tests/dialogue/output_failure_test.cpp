@@ -1,0 +1,48 @@
+// Output that cannot be written is reported, never taken for success.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "run_program.h"
+
+namespace tetradix::testing {
+namespace {
+
+struct lost_output {
+	const char *name;
+	output_to where;
+	int reason;
+};
+
+class OutputFailure : public ::testing::TestWithParam<lost_output> {};
+
+TEST_P(OutputFailure, IsReportedWithItsReasonAndStatusOne)
+{
+	const program_run run = run_program("1234\n5678\n0\n", GetParam().where);
+	ASSERT_FALSE(run.timed_out);
+	EXPECT_EQ(exit_status(run), 1);
+	EXPECT_EQ(run.err, std::string("tetradix: write error: ") +
+	                           std::strerror(GetParam().reason) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	StandardOutput, OutputFailure,
+	::testing::Values(lost_output{"FullDevice", output_to::dev_full, ENOSPC},
+	                  lost_output{"Closed", output_to::closed, EBADF},
+	                  lost_output{"BrokenPipeWithSigpipeIgnored", output_to::broken_pipe, EPIPE}),
+	[](const auto &info) { return std::string(info.param.name); });
+
+TEST(OutputFailure, StopsEarlyInsteadOfReadingOn)
+{
+	std::string entries;
+	for (int i = 0; i < 100000; ++i)
+		entries += "1234\n";
+	const program_run run = run_program(entries, output_to::dev_full);
+	EXPECT_EQ(exit_status(run), 1);
+	EXPECT_EQ(run.err, std::string("tetradix: write error: ") + std::strerror(ENOSPC) + "\n");
+}
+
+}  // namespace
+}  // namespace tetradix::testing
