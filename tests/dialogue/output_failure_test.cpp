@@ -16,6 +16,11 @@ struct lost_output {
 	int reason;
 };
 
+void PrintTo(const lost_output &lost, std::ostream *os)
+{
+	*os << lost.name;
+}
+
 class OutputFailure : public ::testing::TestWithParam<lost_output> {};
 
 TEST_P(OutputFailure, IsReportedWithItsReasonAndStatusOne)
