@@ -1,6 +1,8 @@
 #include "listing_layout.h"
 
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 
 #include "engine.h"
@@ -8,6 +10,11 @@
 namespace tetradix {
 
 namespace {
+
+// Widest value: a minus sign and ten digits.
+constexpr int value_capacity = 11;
+// Widest row: six arrangements with their tabs, and the row end.
+constexpr int row_capacity = 6 * (4 * value_capacity + 1) + 4;
 
 std::int32_t slot_value(char slot)
 {
@@ -23,14 +30,32 @@ std::int32_t slot_value(char slot)
 	}
 }
 
+char *append(char *at, const char *text)
+{
+	const std::size_t size = std::strlen(text);
+	std::memcpy(at, text, size);
+	return at + size;
+}
+
 }  // namespace
 
+// Each row is formatted here and handed to the stream whole: to_chars gives
+// the characters of the stream's default format without a locale lookup for
+// every value, and the stream flushes no earlier than before.
 void write_rows_and_total(const char *const order[], int count, int row_length)
 {
+	char row[row_capacity];
+	char *at = row;
 	for (int entry = 0; entry < count; ++entry) {
 		for (const char *slot = order[entry]; *slot != '\0'; ++slot)
-			std::cout << slot_value(*slot);
-		std::cout << ((entry + 1) % row_length == 0 ? "\t \n \n" : "\t");
+			at = std::to_chars(at, at + value_capacity, slot_value(*slot)).ptr;
+		if ((entry + 1) % row_length == 0) {
+			at = append(at, "\t \n \n");
+			std::cout.write(row, at - row);
+			at = row;
+		} else {
+			*at++ = '\t';
+		}
 	}
 	std::cout << std::endl;
 	std::cout << "Total number of combinations : " << count;

@@ -28,6 +28,9 @@ public:
 		return marked.append(bytes_, from, std::string::npos);
 	}
 
+	// The end of each flush that wrote something, as offsets into bytes().
+	const std::vector<std::size_t> &flush_offsets() const { return flushes_; }
+
 	void clear()
 	{
 		bytes_.clear();

@@ -1,0 +1,269 @@
+// The whole batch session through the real program, next to its floor: a
+// program that makes the same write calls with the same bytes and nothing
+// else. Reported as the median ratio of repeated pairs of runs.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dialogue.h"
+#include "output_recorder.h"
+
+extern char **environ;
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+// Every entry from -9999 to 9999 listed once: 0 comes first, since 0 at the
+// later prompt ends the session; the last 0 ends it.
+std::string batch_entries()
+{
+	std::string entries = "0\n";
+	for (int entry = -9999; entry <= 9999; ++entry)
+		if (entry != 0)
+			entries += std::to_string(entry) + "\n";
+	return entries;
+}
+
+const std::string closing_entry = "0\n";
+
+void must(bool ok, const std::string &what)
+{
+	if (!ok)
+		throw std::runtime_error(what);
+}
+
+// The session's write calls: the dialogue run in a child process on standard
+// streams that are no terminal, each flush that writes being one call.
+std::string record_writes(const std::string &input)
+{
+	int result[2];
+	must(pipe(result) == 0, "pipe");
+	const pid_t pid = fork();
+	if (pid == 0) {
+		const int null = open("/dev/null", O_RDWR);
+		dup2(null, STDIN_FILENO);
+		dup2(null, STDOUT_FILENO);
+		std::istringstream entries(input);
+		std::cin.rdbuf(entries.rdbuf());
+		tetradix::testing::output_recorder recorder;
+		std::cout.rdbuf(&recorder);
+		tetradix::run_dialogue();
+		std::string writes;
+		std::size_t from = 0;
+		for (std::size_t to : recorder.flush_offsets()) {
+			const auto size = static_cast<std::uint32_t>(to - from);
+			writes.append(reinterpret_cast<const char *>(&size), sizeof size);
+			writes.append(recorder.bytes(), from, size);
+			from = to;
+		}
+		must(from == recorder.bytes().size(), "bytes left unflushed");
+		for (std::size_t sent = 0; sent < writes.size();) {
+			const ssize_t n = write(result[1], writes.data() + sent, writes.size() - sent);
+			if (n <= 0)
+				_exit(1);
+			sent += static_cast<std::size_t>(n);
+		}
+		_exit(0);
+	}
+	close(result[1]);
+	std::string writes;
+	char buffer[1 << 16];
+	for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;)
+		writes.append(buffer, static_cast<std::size_t>(n));
+	close(result[0]);
+	int status = 0;
+	waitpid(pid, &status, 0);
+	must(WIFEXITED(status) && WEXITSTATUS(status) == 0, "recording the writes failed");
+	return writes;
+}
+
+std::string replayed_bytes(const std::string &writes, std::size_t &calls)
+{
+	std::string bytes;
+	calls = 0;
+	for (std::size_t at = 0; at < writes.size(); ++calls) {
+		std::uint32_t size;
+		writes.copy(reinterpret_cast<char *>(&size), sizeof size, at);
+		bytes.append(writes, at + sizeof size, size);
+		at += sizeof size + size;
+	}
+	return bytes;
+}
+
+pid_t spawn(const char *program, int in, int out)
+{
+	posix_spawn_file_actions_t files;
+	posix_spawn_file_actions_init(&files);
+	posix_spawn_file_actions_adddup2(&files, in, STDIN_FILENO);
+	posix_spawn_file_actions_adddup2(&files, out, STDOUT_FILENO);
+	char *argv[] = {const_cast<char *>(program), nullptr};
+	pid_t pid = -1;
+	must(posix_spawn(&pid, program, &files, nullptr, argv, environ) == 0, "spawn");
+	posix_spawn_file_actions_destroy(&files);
+	return pid;
+}
+
+// Seconds from start to end of one run, input from a file, output discarded.
+double timed_run(const char *program, const std::string &input_path)
+{
+	const int in = open(input_path.c_str(), O_RDONLY);
+	const int out = open("/dev/null", O_WRONLY);
+	const auto start = clock_type::now();
+	const pid_t pid = spawn(program, in, out);
+	int status = 0;
+	waitpid(pid, &status, 0);
+	const double seconds = std::chrono::duration<double>(clock_type::now() - start).count();
+	close(in);
+	close(out);
+	must(WIFEXITED(status) && WEXITSTATUS(status) == 0, std::string(program) + " failed");
+	return seconds;
+}
+
+std::string output_of(const char *program, const std::string &input_path)
+{
+	int result[2];
+	must(pipe(result) == 0, "pipe");
+	const int in = open(input_path.c_str(), O_RDONLY);
+	const pid_t pid = spawn(program, in, result[1]);
+	close(in);
+	close(result[1]);
+	std::string out;
+	char buffer[1 << 16];
+	for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;)
+		out.append(buffer, static_cast<std::size_t>(n));
+	close(result[0]);
+	waitpid(pid, nullptr, 0);
+	return out;
+}
+
+std::string proc_field(pid_t pid, const std::string &file, const std::string &field)
+{
+	std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+	for (std::string line; std::getline(in, line);)
+		if (line.compare(0, field.size(), field) == 0)
+			return line.substr(field.size());
+	return "";
+}
+
+// The program's peak resident memory over the session: taken while it waits
+// for the closing entry, having written its answer to all the others. (A
+// child's own rusage would count the memory of the process that started it.)
+long peak_memory_kib(const std::string &entries, std::size_t answer_size)
+{
+	int in[2], out[2];
+	must(pipe(in) == 0 && pipe(out) == 0, "pipe");
+	const pid_t pid = spawn(TETRADIX_PROGRAM, in[0], out[1]);
+	close(in[0]);
+	close(out[1]);
+	std::thread feed([&] {
+		for (std::size_t sent = 0; sent < entries.size();) {
+			const ssize_t n = write(in[1], entries.data() + sent, entries.size() - sent);
+			if (n <= 0)
+				return;
+			sent += static_cast<std::size_t>(n);
+		}
+	});
+	std::size_t answered = 0;
+	char buffer[1 << 16];
+	while (answered < answer_size) {
+		const ssize_t n = read(out[0], buffer, sizeof buffer);
+		must(n > 0, "the program stopped answering");
+		answered += static_cast<std::size_t>(n);
+	}
+	feed.join();
+	const long peak = std::stol(proc_field(pid, "status", "VmHWM:"));
+	must(write(in[1], closing_entry.data(), closing_entry.size()) > 0, "closing entry");
+	close(in[1]);
+	while (read(out[0], buffer, sizeof buffer) > 0) {
+	}
+	close(out[0]);
+	waitpid(pid, nullptr, 0);
+	return peak;
+}
+
+double median(std::vector<double> values)
+{
+	std::sort(values.begin(), values.end());
+	return values[values.size() / 2];
+}
+
+struct batch_files {
+	std::string directory, entries, writes;
+	std::size_t write_calls = 0;
+	std::size_t output_size = 0;
+
+	batch_files()
+	{
+		char name[] = "/tmp/tetradix-bench-XXXXXX";
+		must(mkdtemp(name) != nullptr, "mkdtemp");
+		directory = name;
+		entries = directory + "/entries";
+		writes = directory + "/writes";
+		const std::string input = batch_entries() + closing_entry;
+		const std::string recorded = record_writes(input);
+		std::ofstream(entries, std::ios::binary) << input;
+		std::ofstream(writes, std::ios::binary) << recorded;
+		// The floor must write exactly what the program writes.
+		const std::string output = replayed_bytes(recorded, write_calls);
+		must(output == output_of(TETRADIX_PROGRAM, entries),
+		     "the floor does not replay the program's output");
+		output_size = output.size();
+	}
+	~batch_files()
+	{
+		std::remove(entries.c_str());
+		std::remove(writes.c_str());
+		rmdir(directory.c_str());
+	}
+	batch_files(const batch_files &) = delete;
+	batch_files &operator=(const batch_files &) = delete;
+};
+
+void batch_session(benchmark::State &state)
+{
+	const batch_files files;
+	std::vector<double> program, floor, ratios;
+	bool program_first = true;
+	for (auto _ : state) {
+		double program_seconds, floor_seconds;
+		if (program_first) {
+			program_seconds = timed_run(TETRADIX_PROGRAM, files.entries);
+			floor_seconds = timed_run(TETRADIX_FLOOR, files.writes);
+		} else {
+			floor_seconds = timed_run(TETRADIX_FLOOR, files.writes);
+			program_seconds = timed_run(TETRADIX_PROGRAM, files.entries);
+		}
+		program_first = !program_first;
+		state.SetIterationTime(program_seconds);
+		program.push_back(program_seconds);
+		floor.push_back(floor_seconds);
+		ratios.push_back(program_seconds / floor_seconds);
+	}
+	state.counters["ratio_to_floor"] = median(ratios);
+	state.counters["program_ms"] = median(program) * 1e3;
+	state.counters["floor_ms"] = median(floor) * 1e3;
+	state.counters["write_calls"] = static_cast<double>(files.write_calls);
+	// All but the exit's line end answers the entries before the closing one.
+	state.counters["peak_KiB"] =
+		static_cast<double>(peak_memory_kib(batch_entries(), files.output_size - 1));
+}
+
+BENCHMARK(batch_session)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+}  // namespace
