@@ -74,7 +74,8 @@ std::string record_writes(const std::string &input)
 		}
 		must(from == recorder.bytes().size(), "bytes left unflushed");
 		for (std::size_t sent = 0; sent < writes.size();) {
-			const ssize_t n = write(result[1], writes.data() + sent, writes.size() - sent);
+			const ssize_t n =
+				write(result[1], writes.data() + sent, writes.size() - sent);
 			if (n <= 0)
 				_exit(1);
 			sent += static_cast<std::size_t>(n);
@@ -173,7 +174,8 @@ long peak_memory_kib(const std::string &entries, std::size_t answer_size)
 	close(out[1]);
 	std::thread feed([&] {
 		for (std::size_t sent = 0; sent < entries.size();) {
-			const ssize_t n = write(in[1], entries.data() + sent, entries.size() - sent);
+			const ssize_t n =
+				write(in[1], entries.data() + sent, entries.size() - sent);
 			if (n <= 0)
 				return;
 			sent += static_cast<std::size_t>(n);
@@ -264,6 +266,6 @@ void batch_session(benchmark::State &state)
 		static_cast<double>(peak_memory_kib(batch_entries(), files.output_size - 1));
 }
 
-BENCHMARK(batch_session)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(batch_session)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,8 +68,7 @@ sigset_t handled_signals()
 }
 
 // A signal the program was started with ignored stays ignored.
-void take_over(int signal_number, const struct sigaction &handler,
-               struct sigaction &previous)
+void take_over(int signal_number, const struct sigaction &handler, struct sigaction &previous)
 {
 	sigaction(signal_number, nullptr, &previous);
 	if (previous.sa_handler != SIG_IGN)

@@ -21,8 +21,7 @@ void show_title_screen()
 void show_listing_screen()
 {
 	console_command("CLS");
-	std::cout << "Combinations for number " << number << std::endl
-	          << std::endl;
+	std::cout << "Combinations for number " << number << std::endl << std::endl;
 	extract();
 	combination_type();
 }

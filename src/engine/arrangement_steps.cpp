@@ -4,8 +4,7 @@ namespace tetradix {
 
 namespace {
 
-void store(std::int32_t first, std::int32_t second, std::int32_t third,
-           std::int32_t fourth)
+void store(std::int32_t first, std::int32_t second, std::int32_t third, std::int32_t fourth)
 {
 	a = first;
 	b = second;

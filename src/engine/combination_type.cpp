@@ -5,7 +5,8 @@ namespace tetradix {
 // All five tests are made every time, in this order; the classes exclude each
 // other, so exactly one listing routine runs. The closing inequality of each
 // two-pairs and three-of-a-kind alternative is what keeps an all-same record
-// out of those classes.
+// out of those classes. One alternative to a line:
+// clang-format off
 void combination_type()
 {
 	if (w == x && w == y && w == z && x == y && x == z && y == z)
@@ -33,5 +34,6 @@ void combination_type()
 	    (y == z && y != w && y != x && w != x))
 		combination_2_same();
 }
+// clang-format on
 
 }  // namespace tetradix

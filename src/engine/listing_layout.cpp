@@ -1,8 +1,8 @@
 #include "listing_layout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 
 #include "engine.h"
@@ -30,12 +30,7 @@ std::int32_t slot_value(char slot)
 	}
 }
 
-char *append(char *at, const char *text)
-{
-	const std::size_t size = std::strlen(text);
-	std::memcpy(at, text, size);
-	return at + size;
-}
+constexpr char row_end[] = "\t \n \n";
 
 }  // namespace
 
@@ -50,7 +45,7 @@ void write_rows_and_total(const char *const order[], int count, int row_length)
 		for (const char *slot = order[entry]; *slot != '\0'; ++slot)
 			at = std::to_chars(at, at + value_capacity, slot_value(*slot)).ptr;
 		if ((entry + 1) % row_length == 0) {
-			at = append(at, "\t \n \n");
+			at = std::copy(row_end, row_end + sizeof row_end - 1, at);
 			std::cout.write(row, at - row);
 			at = row;
 		} else {

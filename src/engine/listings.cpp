@@ -16,6 +16,9 @@ void write_listing(const char *const (&order)[N], int row_length)
 	write_rows_and_total(order, N, row_length);
 }
 
+// Laid out as the listing's rows.
+// clang-format off
+
 // Lexicographic in the slots; row r holds the orders that begin with slot r.
 const char *const all_different_order[] = {
 	"abcd", "abdc", "acbd", "acdb", "adbc", "adcb",
@@ -41,6 +44,8 @@ const char *const two_pairs_order[] = {
 	"abcd", "cdab", "acdb",
 	"cabd", "acbd", "cadb",
 };
+
+// clang-format on
 
 }  // namespace
 

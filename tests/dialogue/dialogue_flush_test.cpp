@@ -33,7 +33,7 @@ std::string dialogue_with_flushes(const std::string &input)
 		run_dialogue();
 		const std::string marked = capture.recorder().with_flushes();
 		const bool sent = write(result[1], marked.data(), marked.size()) ==
-		                  static_cast<ssize_t>(marked.size());
+				  static_cast<ssize_t>(marked.size());
 		_exit(sent ? 0 : 1);
 	}
 	close(result[1]);
@@ -56,10 +56,10 @@ TEST(DialogueFlushes, EveryLineEndFlushesAndEachPromptIsFlushedBeforeTheRead)
 	const std::string title_screen = "\f|Tetradix\n|\n|\n|Enter a 4 digit number : |";
 
 	EXPECT_EQ(dialogue_with_flushes("10000\n1111\n10000\n0\n"),
-	          title_screen + title_screen +
-	          "\f|Combinations for number 1111\n|\n|"
-	          "\n|\t   1111\n \n\n|Total number of combination : 1\n|\n|" +
-	          prompt_block + prompt_block + "\n|");
+		  title_screen + title_screen +
+			  "\f|Combinations for number 1111\n|\n|"
+			  "\n|\t   1111\n \n\n|Total number of combination : 1\n|\n|" +
+			  prompt_block + prompt_block + "\n|");
 }
 
 }  // namespace

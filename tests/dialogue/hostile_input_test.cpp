@@ -25,8 +25,8 @@ TEST(HostileInput, ArbitraryBytesEndCleanly)
 	using namespace std::string_literals;
 	const std::string inputs[] = {
 		"\0\0\0"s,
-		"12\0" "34\n0\n"s,
-		"\x80\xff\xfe" "1234\n\xc3\xa9\n-5\n"s,
+		"12\00034\n0\n"s,
+		"\200\377\3761234\n\303\251\n-5\n"s,
 		"\r\r\r1234\r0\r"s,
 		"\x1b[A\x04\x03\x1a\x7f\b\t\v\f 77\n"s,
 		"-\n+\n--1\n+-1\n1-1\n0x10\n"s,
@@ -38,7 +38,7 @@ TEST(HostileInput, ArbitraryBytesEndCleanly)
 
 	// Noise weighted towards what the reader reacts to.
 	std::mt19937 random(20261216);
-	const std::string alphabet = "0123456789-+ \n\r\t\f\v\0\x80\xff" "ab"s;
+	const std::string alphabet = "0123456789-+ \n\r\t\f\v\0\200\377ab"s;
 	std::string noise;
 	for (int i = 0; i < 200000; ++i)
 		noise += alphabet[random() % alphabet.size()];
@@ -49,9 +49,9 @@ class LongLine : public ::testing::TestWithParam<char> {};
 
 TEST_P(LongLine, IsRefusedOnceInLinearTimeAndFlatMemory)
 {
-	const program_run small = run_and_measure(std::string(10, GetParam()) + "\n",
-	                                          title_screen + title_screen);
-	const std::string line(10 * 1024 * 1024, GetParam());
+	const program_run small =
+		run_and_measure(std::string(10, GetParam()) + "\n", title_screen + title_screen);
+	const std::string line(std::size_t{10} << 20, GetParam());
 	const program_run run = run_and_measure(line + "\n", title_screen + title_screen);
 	ASSERT_FALSE(run.timed_out);
 	EXPECT_EQ(run.out, title_screen + title_screen + exit_text);
@@ -64,7 +64,7 @@ TEST_P(LongLine, IsRefusedOnceInLinearTimeAndFlatMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(OfDigitsAndOfLetters, LongLine, ::testing::Values('7', 'x'),
-                         [](const auto &info) { return std::string(1, info.param); });
+			 [](const auto &info) { return std::string(1, info.param); });
 
 TEST(ManyEntries, MemoryStaysFlat)
 {

@@ -28,16 +28,16 @@ TEST_P(OutputFailure, IsReportedWithItsReasonAndStatusOne)
 	const program_run run = run_program("1234\n5678\n0\n", GetParam().where);
 	ASSERT_FALSE(run.timed_out);
 	EXPECT_EQ(exit_status(run), 1);
-	EXPECT_EQ(run.err, std::string("tetradix: write error: ") +
-	                           std::strerror(GetParam().reason) + "\n");
+	EXPECT_EQ(run.err,
+		  std::string("tetradix: write error: ") + std::strerror(GetParam().reason) + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-	StandardOutput, OutputFailure,
-	::testing::Values(lost_output{"FullDevice", output_to::dev_full, ENOSPC},
-	                  lost_output{"Closed", output_to::closed, EBADF},
-	                  lost_output{"BrokenPipeWithSigpipeIgnored", output_to::broken_pipe, EPIPE}),
-	[](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StandardOutput, OutputFailure,
+			 ::testing::Values(lost_output{"FullDevice", output_to::dev_full, ENOSPC},
+					   lost_output{"Closed", output_to::closed, EBADF},
+					   lost_output{"BrokenPipeWithSigpipeIgnored",
+						       output_to::broken_pipe, EPIPE}),
+			 [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OutputFailure, StopsEarlyInsteadOfReadingOn)
 {

@@ -118,7 +118,7 @@ TEST_P(EndingSignal, DuringThePauseRestoresTheSettingsThenEndsByThatSignal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGQUIT),
-                         [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
+			 [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST(Terminal, CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing)
 {

@@ -27,7 +27,8 @@ std::size_t check_entry(std::int32_t entry)
 
 	std::size_t count = 0;
 	EXPECT_EQ(testing::check_listing(digits, capture.bytes(), count), "")
-		<< "entry " << entry << ":\n" << capture.bytes();
+		<< "entry " << entry << ":\n"
+		<< capture.bytes();
 	return count;
 }
 
@@ -42,16 +43,22 @@ std::map<std::size_t, int> listing_sizes(std::int32_t from, std::int32_t to)
 
 TEST(EveryEntry, NonNegativeEntriesListEachDistinctArrangementOnce)
 {
-	const std::map<std::size_t, int> classes = {
-		{1, 10}, {12, 4320}, {4, 360}, {6, 270}, {24, 5040}};
+	const std::map<std::size_t, int> classes = {{1, 10},
+						    {12, 4320},
+						    {4, 360},
+						    {6, 270},
+						    {24, 5040}};
 	EXPECT_EQ(listing_sizes(0, 9999), classes);
 }
 
 TEST(EveryEntry, NegativeEntriesListEachDistinctArrangementOnce)
 {
 	// As above but for -0000, which is no entry.
-	const std::map<std::size_t, int> classes = {
-		{1, 9}, {12, 4320}, {4, 360}, {6, 270}, {24, 5040}};
+	const std::map<std::size_t, int> classes = {{1, 9},
+						    {12, 4320},
+						    {4, 360},
+						    {6, 270},
+						    {24, 5040}};
 	EXPECT_EQ(listing_sizes(-9999, -1), classes);
 }
 

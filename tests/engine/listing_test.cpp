@@ -13,11 +13,11 @@
 namespace tetradix {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
 using testing::allsame_listing;
 using testing::cout_capture;
 using testing::general_listing;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 std::string listing_for(std::int32_t entry)
 {
@@ -48,7 +48,7 @@ TEST(Listing, AllSameHasALayoutOfItsOwnWithFourFlushes)
 	cout_capture capture;
 	combination_type();
 	EXPECT_EQ(capture.recorder().with_flushes(),
-	          "\n|\t   1111\n \n\n|Total number of combination : 1\n|\n|");
+		  "\n|\t   1111\n \n\n|Total number of combination : 1\n|\n|");
 }
 
 TEST(Listing, SharedLayoutFlushesAtItsFourLineEndsOnly)
@@ -57,9 +57,8 @@ TEST(Listing, SharedLayoutFlushesAtItsFourLineEndsOnly)
 	extract();
 	cout_capture capture;
 	combination_type();
-	EXPECT_EQ(capture.recorder().with_flushes(),
-	          "\n|1555\t5155\t5515\t5551\t \n \n\n|"
-	          "Total number of combinations : 4\n|\n|");
+	EXPECT_EQ(capture.recorder().with_flushes(), "\n|1555\t5155\t5515\t5551\t \n \n\n|"
+						     "Total number of combinations : 4\n|\n|");
 }
 
 TEST(Listing, AllSameWritesEveryDigitAndSign)
@@ -70,21 +69,20 @@ TEST(Listing, AllSameWritesEveryDigitAndSign)
 
 TEST(Listing, AllDifferentRunsThroughTheSlotsInLexicographicOrder)
 {
-	EXPECT_EQ(listing_for(1234),
-	          "\n"
-	          "1234\t1243\t1324\t1342\t1423\t1432\t \n \n"
-	          "2134\t2143\t2314\t2341\t2413\t2431\t \n \n"
-	          "3124\t3142\t3214\t3241\t3412\t3421\t \n \n"
-	          "4123\t4132\t4213\t4231\t4312\t4321\t \n \n"
-	          "\n"
-	          "Total number of combinations : 24\n"
-	          "\n");
+	EXPECT_EQ(listing_for(1234), "\n"
+				     "1234\t1243\t1324\t1342\t1423\t1432\t \n \n"
+				     "2134\t2143\t2314\t2341\t2413\t2431\t \n \n"
+				     "3124\t3142\t3214\t3241\t3412\t3421\t \n \n"
+				     "4123\t4132\t4213\t4231\t4312\t4321\t \n \n"
+				     "\n"
+				     "Total number of combinations : 24\n"
+				     "\n");
 	EXPECT_EQ(listing_for(4321), general_listing({
-		{"4321", "4312", "4231", "4213", "4132", "4123"},
-		{"3421", "3412", "3241", "3214", "3142", "3124"},
-		{"2431", "2413", "2341", "2314", "2143", "2134"},
-		{"1432", "1423", "1342", "1324", "1243", "1234"},
-	}));
+					     {"4321", "4312", "4231", "4213", "4132", "4123"},
+					     {"3421", "3412", "3241", "3214", "3142", "3124"},
+					     {"2431", "2413", "2341", "2314", "2143", "2134"},
+					     {"1432", "1423", "1342", "1324", "1243", "1234"},
+				     }));
 }
 
 TEST(Listing, AllDifferentKeepsLeadingZerosSignsAndWideThousands)
@@ -93,12 +91,12 @@ TEST(Listing, AllDifferentKeepsLeadingZerosSignsAndWideThousands)
 
 	const std::string negative = listing_for(-1234);
 	EXPECT_THAT(negative, StartsWith("\n-1-2-3-4\t"));
-	EXPECT_THAT(negative, HasSubstr("\t-4-3-2-1\t \n \n\nTotal number of combinations : 24\n\n"));
+	EXPECT_THAT(negative,
+		    HasSubstr("\t-4-3-2-1\t \n \n\nTotal number of combinations : 24\n\n"));
 
 	// w is -12 here: still an all-different listing, six to a row.
-	EXPECT_THAT(listing_for(-12345),
-	            StartsWith("\n-12-3-4-5\t-12-3-5-4\t-12-4-3-5\t-12-4-5-3\t"
-	                       "-12-5-3-4\t-12-5-4-3\t \n \n-3-12-4-5\t"));
+	EXPECT_THAT(listing_for(-12345), StartsWith("\n-12-3-4-5\t-12-3-5-4\t-12-4-3-5\t-12-4-5-3\t"
+						    "-12-5-3-4\t-12-5-4-3\t \n \n-3-12-4-5\t"));
 }
 
 TEST(Listing, OnePairOrderDependsOnWhichSingleComesFirst)
@@ -114,10 +112,10 @@ TEST(Listing, OnePairOrderDependsOnWhichSingleComesFirst)
 
 	// The thousands digit 3 is the first single.
 	EXPECT_EQ(listing_for(3211), general_listing({
-		{"1132", "2311", "1123", "3211"},
-		{"1312", "2131", "1213", "3121"},
-		{"1321", "1231", "3112", "2113"},
-	}));
+					     {"1132", "2311", "1123", "3211"},
+					     {"1312", "2131", "1213", "3121"},
+					     {"1321", "1231", "3112", "2113"},
+				     }));
 	EXPECT_EQ(slots(), (std::array<std::int32_t, 4>{1, 1, 3, 2}));
 
 	EXPECT_EQ(listing_for(12), testing::listing_12);
@@ -142,13 +140,13 @@ TEST(Listing, TwoPairsStartWithThePairHoldingTheThousandsDigit)
 	EXPECT_EQ(listing_for(1212), ones_first);
 	EXPECT_EQ(listing_for(1221), ones_first);
 	EXPECT_EQ(listing_for(2121), general_listing({
-		{"2211", "1122", "2112"},
-		{"1221", "2121", "1212"},
-	}));
+					     {"2211", "1122", "2112"},
+					     {"1221", "2121", "1212"},
+				     }));
 	EXPECT_EQ(listing_for(1001), general_listing({
-		{"1100", "0011", "1001"},
-		{"0110", "1010", "0101"},
-	}));
+					     {"1100", "0011", "1001"},
+					     {"0110", "1010", "0101"},
+				     }));
 }
 
 TEST(ArrangementStep, LeavesTheSlotsAloneWhenNoBlockHolds)

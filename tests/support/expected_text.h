@@ -10,14 +10,12 @@ namespace tetradix::testing {
 
 inline const std::string clear = "\f";
 
-inline const std::string title_screen =
-	clear + "Tetradix\n\n\nEnter a 4 digit number : ";
+inline const std::string title_screen = clear + "Tetradix\n\n\nEnter a 4 digit number : ";
 
-inline const std::string prompt_block =
-	"\n"
-	"  Press 0 and Enter to exit\n\n"
-	"            OR             \n\n"
-	"Enter another 4 digit number : ";
+inline const std::string prompt_block = "\n"
+					"  Press 0 and Enter to exit\n\n"
+					"            OR             \n\n"
+					"Enter another 4 digit number : ";
 
 // What the exit writes when the pause does not wait.
 inline const std::string exit_text = "\n";
@@ -39,8 +37,7 @@ inline std::string general_listing(const std::vector<std::vector<std::string>> &
 		text += " \n \n";
 		count += row.size();
 	}
-	return text + "\nTotal number of combinations : " + std::to_string(count) +
-	       "\n\n";
+	return text + "\nTotal number of combinations : " + std::to_string(count) + "\n\n";
 }
 
 inline std::string allsame_listing(const std::string &arrangement)

@@ -68,7 +68,8 @@ inline std::string parse_listing(const std::string &text, parsed_listing &out)
 		return "unpaired row lines";
 	for (std::size_t i = 1; i < n - 3; i += 2) {
 		const std::string &row = lines[i];
-		if (lines[i + 1] != " " || row.size() < 3 || row.compare(row.size() - 2, 2, "\t ") != 0)
+		if (lines[i + 1] != " " || row.size() < 3 ||
+		    row.compare(row.size() - 2, 2, "\t ") != 0)
 			return "bad row " + row;
 		std::vector<std::string> arrangements;
 		std::istringstream cells(row.substr(0, row.size() - 1));
@@ -82,11 +83,13 @@ inline std::string parse_listing(const std::string &text, parsed_listing &out)
 // Checks that text is the listing of these digits: each distinct ordering
 // once, in rows of the class's length, with the class's total line. Returns
 // an empty string or what is wrong; sets count to the arrangements expected.
-inline std::string check_listing(const std::array<std::int32_t, 4> &digits,
-                                 const std::string &text, std::size_t &count)
+inline std::string check_listing(const std::array<std::int32_t, 4> &digits, const std::string &text,
+				 std::size_t &count)
 {
-	static const std::map<std::size_t, std::size_t> row_length = {
-		{12, 4}, {4, 4}, {6, 3}, {24, 6}};
+	static const std::map<std::size_t, std::size_t> row_length = {{12, 4},
+								      {4, 4},
+								      {6, 3},
+								      {24, 6}};
 
 	const std::vector<std::string> expected = distinct_orderings(digits);
 	count = expected.size();
@@ -105,8 +108,9 @@ inline std::string check_listing(const std::array<std::int32_t, 4> &digits,
 		return "not each distinct arrangement once";
 	if (listing.own_layout != (count == 1))
 		return "wrong layout";
-	const std::string total = count == 1 ? "Total number of combination : 1"
-	                                     : "Total number of combinations : " + std::to_string(count);
+	const std::string total =
+		count == 1 ? "Total number of combination : 1"
+			   : "Total number of combinations : " + std::to_string(count);
 	if (listing.total_line != total)
 		return "wrong total line " + listing.total_line;
 	return "";

@@ -4,8 +4,8 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -210,8 +210,7 @@ bool same_settings(const termios &one, const termios &other)
 	return one.c_iflag == other.c_iflag && one.c_oflag == other.c_oflag &&
 	       one.c_cflag == other.c_cflag && one.c_lflag == other.c_lflag &&
 	       std::memcmp(one.c_cc, other.c_cc, sizeof one.c_cc) == 0 &&
-	       cfgetispeed(&one) == cfgetispeed(&other) &&
-	       cfgetospeed(&one) == cfgetospeed(&other);
+	       cfgetispeed(&one) == cfgetispeed(&other) && cfgetospeed(&one) == cfgetospeed(&other);
 }
 
 }  // namespace tetradix::testing

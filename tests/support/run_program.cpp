@@ -57,7 +57,7 @@ long peak_memory(pid_t pid)
 }
 
 program_run run(const std::string &input, output_to where, int timeout_seconds,
-                const std::string &output_end)
+		const std::string &output_end)
 {
 	int in[2], out[2], err[2];
 	must(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
@@ -84,9 +84,9 @@ program_run run(const std::string &input, output_to where, int timeout_seconds,
 		in[1] = -1;
 	};
 	const auto waiting_for_output_end = [&] {
-		return !output_end.empty() &&
-		       (run.out.size() < output_end.size() ||
-		        run.out.compare(run.out.size() - output_end.size(), std::string::npos, output_end) != 0);
+		return !output_end.empty() && (run.out.size() < output_end.size() ||
+					       run.out.compare(run.out.size() - output_end.size(),
+							       std::string::npos, output_end) != 0);
 	};
 	if (input.empty() && output_end.empty())
 		close_input();
@@ -99,12 +99,15 @@ program_run run(const std::string &input, output_to where, int timeout_seconds,
 			break;
 		}
 		const short want_to_write = written < input.size() ? POLLOUT : 0;
-		pollfd fds[3] = {{in[1], want_to_write, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+		pollfd fds[3] = {{in[1], want_to_write, 0},
+				 {out[0], POLLIN, 0},
+				 {err[0], POLLIN, 0}};
 		if (poll(fds, 3, 100) < 0 && errno != EINTR)
 			break;
 		if (in[1] >= 0 && written < input.size() &&
 		    (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-			const ssize_t n = write(in[1], input.data() + written, input.size() - written);
+			const ssize_t n =
+				write(in[1], input.data() + written, input.size() - written);
 			if (n > 0)
 				written += static_cast<std::size_t>(n);
 			if (n < 0 && errno != EAGAIN)
@@ -134,7 +137,8 @@ program_run run(const std::string &input, output_to where, int timeout_seconds,
 		if (fd >= 0)
 			close(fd);
 	waitpid(pid, &run.status, 0);
-	run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	run.seconds =
+		std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	return run;
 }
 

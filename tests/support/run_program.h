@@ -25,7 +25,7 @@ enum class output_to {
 
 // Feeds input to the program's standard input and collects its output.
 program_run run_program(const std::string &input, output_to where = output_to::pipe,
-                        int timeout_seconds = 60);
+			int timeout_seconds = 60);
 
 // As run_program, but keeps standard input open once the input is written,
 // until the output ends with output_end; the program then waits at a prompt

@@ -49,7 +49,7 @@ inline std::string check_transcript(const std::string &out)
 			return "no prompt block after the listing of " + shown;
 		std::size_t count = 0;
 		const std::string wrong = check_listing(digits_of(static_cast<std::int32_t>(entry)),
-		                                        out.substr(at, listing_end - at), count);
+							out.substr(at, listing_end - at), count);
 		if (!wrong.empty())
 			return "listing of " + shown + ": " + wrong;
 		at = listing_end;
