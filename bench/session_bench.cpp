@@ -14,14 +14,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "dialogue.h"
-#include "output_recorder.h"
+#include "dialogue_writes.h"
 
 extern char **environ;
 
@@ -46,65 +44,6 @@ void must(bool ok, const std::string &what)
 {
 	if (!ok)
 		throw std::runtime_error(what);
-}
-
-// The session's write calls: the dialogue run in a child process on standard
-// streams that are no terminal, each flush that writes being one call.
-std::string record_writes(const std::string &input)
-{
-	int result[2];
-	must(pipe(result) == 0, "pipe");
-	const pid_t pid = fork();
-	if (pid == 0) {
-		const int null = open("/dev/null", O_RDWR);
-		dup2(null, STDIN_FILENO);
-		dup2(null, STDOUT_FILENO);
-		std::istringstream entries(input);
-		std::cin.rdbuf(entries.rdbuf());
-		tetradix::testing::output_recorder recorder;
-		std::cout.rdbuf(&recorder);
-		tetradix::run_dialogue();
-		std::string writes;
-		std::size_t from = 0;
-		for (std::size_t to : recorder.flush_offsets()) {
-			const auto size = static_cast<std::uint32_t>(to - from);
-			writes.append(reinterpret_cast<const char *>(&size), sizeof size);
-			writes.append(recorder.bytes(), from, size);
-			from = to;
-		}
-		must(from == recorder.bytes().size(), "bytes left unflushed");
-		for (std::size_t sent = 0; sent < writes.size();) {
-			const ssize_t n =
-				write(result[1], writes.data() + sent, writes.size() - sent);
-			if (n <= 0)
-				_exit(1);
-			sent += static_cast<std::size_t>(n);
-		}
-		_exit(0);
-	}
-	close(result[1]);
-	std::string writes;
-	char buffer[1 << 16];
-	for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;)
-		writes.append(buffer, static_cast<std::size_t>(n));
-	close(result[0]);
-	int status = 0;
-	waitpid(pid, &status, 0);
-	must(WIFEXITED(status) && WEXITSTATUS(status) == 0, "recording the writes failed");
-	return writes;
-}
-
-std::string replayed_bytes(const std::string &writes, std::size_t &calls)
-{
-	std::string bytes;
-	calls = 0;
-	for (std::size_t at = 0; at < writes.size(); ++calls) {
-		std::uint32_t size;
-		writes.copy(reinterpret_cast<char *>(&size), sizeof size, at);
-		bytes.append(writes, at + sizeof size, size);
-		at += sizeof size + size;
-	}
-	return bytes;
 }
 
 pid_t spawn(const char *program, int in, int out)
@@ -144,10 +83,7 @@ std::string output_of(const char *program, const std::string &input_path)
 	const pid_t pid = spawn(program, in, result[1]);
 	close(in);
 	close(result[1]);
-	std::string out;
-	char buffer[1 << 16];
-	for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;)
-		out.append(buffer, static_cast<std::size_t>(n));
+	std::string out = tetradix::testing::read_all(result[0]);
 	close(result[0]);
 	waitpid(pid, nullptr, 0);
 	return out;
@@ -172,15 +108,7 @@ long peak_memory_kib(const std::string &entries, std::size_t answer_size)
 	const pid_t pid = spawn(TETRADIX_PROGRAM, in[0], out[1]);
 	close(in[0]);
 	close(out[1]);
-	std::thread feed([&] {
-		for (std::size_t sent = 0; sent < entries.size();) {
-			const ssize_t n =
-				write(in[1], entries.data() + sent, entries.size() - sent);
-			if (n <= 0)
-				return;
-			sent += static_cast<std::size_t>(n);
-		}
-	});
+	std::thread feed([&] { tetradix::testing::write_all(in[1], entries); });
 	std::size_t answered = 0;
 	char buffer[1 << 16];
 	while (answered < answer_size) {
@@ -190,10 +118,9 @@ long peak_memory_kib(const std::string &entries, std::size_t answer_size)
 	}
 	feed.join();
 	const long peak = std::stol(proc_field(pid, "status", "VmHWM:"));
-	must(write(in[1], closing_entry.data(), closing_entry.size()) > 0, "closing entry");
+	must(tetradix::testing::write_all(in[1], closing_entry), "closing entry");
 	close(in[1]);
-	while (read(out[0], buffer, sizeof buffer) > 0) {
-	}
+	tetradix::testing::read_all(out[0]);
 	close(out[0]);
 	waitpid(pid, nullptr, 0);
 	return peak;
@@ -218,13 +145,20 @@ struct batch_files {
 		entries = directory + "/entries";
 		writes = directory + "/writes";
 		const std::string input = batch_entries() + closing_entry;
-		const std::string recorded = record_writes(input);
+		const tetradix::testing::dialogue_output session =
+			tetradix::testing::dialogue_writes(input);
+		must(session.unflushed.empty(), "bytes left unflushed");
+		std::string replay, output;
+		for (const std::string &written : session.writes) {
+			tetradix::testing::append_piece(replay, written, 0, written.size());
+			output += written;
+		}
 		std::ofstream(entries, std::ios::binary) << input;
-		std::ofstream(writes, std::ios::binary) << recorded;
+		std::ofstream(writes, std::ios::binary) << replay;
 		// The floor must write exactly what the program writes.
-		const std::string output = replayed_bytes(recorded, write_calls);
 		must(output == output_of(TETRADIX_PROGRAM, entries),
 		     "the floor does not replay the program's output");
+		write_calls = session.writes.size();
 		output_size = output.size();
 	}
 	~batch_files()

@@ -1,4 +1,4 @@
-// The program's texts as the design gives them, for building expected
+// The program's texts exactly as it must write them, for building expected
 // transcripts. Through a pipe each screen clear is a form feed.
 #ifndef TETRADIX_TESTS_EXPECTED_TEXT_H
 #define TETRADIX_TESTS_EXPECTED_TEXT_H
