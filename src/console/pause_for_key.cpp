@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <iostream>
+#include <iterator>
 
 #include "console.h"
 
@@ -15,13 +17,14 @@ namespace {
 // The signals that end the program during the pause; each first puts the
 // terminal back the way it was found.
 const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::size_t ending_count = std::size(ending_signals);
 
 // Set before any handler is installed and only read by the handlers.
 termios found_settings;
 termios pause_settings;
 struct sigaction on_ending_signal;
 struct sigaction on_stop;
-struct sigaction previous_ending[sizeof ending_signals / sizeof *ending_signals];
+struct sigaction previous_ending[ending_count];
 struct sigaction previous_stop;
 
 extern "C" void restore_and_end(int signal_number)
@@ -86,7 +89,7 @@ void enter_pause_mode()
 	on_ending_signal.sa_flags = SA_RESTART;
 	on_stop = on_ending_signal;
 	on_stop.sa_handler = restore_and_stop;
-	for (int i = 0; i < static_cast<int>(sizeof ending_signals / sizeof *ending_signals); ++i)
+	for (std::size_t i = 0; i < ending_count; ++i)
 		take_over(ending_signals[i], on_ending_signal, previous_ending[i]);
 	take_over(SIGTSTP, on_stop, previous_stop);
 
@@ -103,7 +106,7 @@ void leave_pause_mode()
 	sigset_t unblocked;
 	sigprocmask(SIG_BLOCK, &set, &unblocked);
 	tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
-	for (int i = 0; i < static_cast<int>(sizeof ending_signals / sizeof *ending_signals); ++i)
+	for (std::size_t i = 0; i < ending_count; ++i)
 		sigaction(ending_signals[i], &previous_ending[i], nullptr);
 	sigaction(SIGTSTP, &previous_stop, nullptr);
 	sigprocmask(SIG_SETMASK, &unblocked, nullptr);
