@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "console.h"
+#include "commands.h"
 
 namespace tetradix {
 

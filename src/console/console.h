@@ -9,10 +9,6 @@ namespace tetradix {
 // Returns 0 when the command line was one of the two, non-zero otherwise.
 int console_command(const char *command_line);
 
-// The two commands themselves.
-void clear_screen();
-void pause_for_key();
-
 }  // namespace tetradix
 
 #endif

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "commands.h"
 #include "console.h"
 
 namespace tetradix {

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "console.h"
+#include "commands.h"
 
 namespace tetradix {
 

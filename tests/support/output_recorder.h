@@ -31,12 +31,6 @@ public:
 	// The end of each flush that wrote something, as offsets into bytes().
 	const std::vector<std::size_t> &flush_offsets() const { return flushes_; }
 
-	void clear()
-	{
-		bytes_.clear();
-		flushes_.clear();
-	}
-
 protected:
 	int_type overflow(int_type ch) override
 	{
