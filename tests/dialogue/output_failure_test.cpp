@@ -39,14 +39,18 @@ INSTANTIATE_TEST_SUITE_P(StandardOutput, OutputFailure,
 						       output_to::broken_pipe, EPIPE}),
 			 [](const auto &info) { return std::string(info.param.name); });
 
+// Reported before the first read: the program ends while its input is still
+// open, having taken none of it beyond what a pipe holds.
 TEST(OutputFailure, StopsEarlyInsteadOfReadingOn)
 {
 	std::string entries;
-	for (int i = 0; i < 100000; ++i)
+	for (int i = 0; i < 200000; ++i)
 		entries += "1234\n";
-	const program_run run = run_program(entries, output_to::dev_full);
+	const program_run run = run_with_input_held_open(entries, output_to::dev_full, 10);
+	ASSERT_FALSE(run.timed_out) << "still reading with its output lost";
 	EXPECT_EQ(exit_status(run), 1);
 	EXPECT_EQ(run.err, std::string("tetradix: write error: ") + std::strerror(ENOSPC) + "\n");
+	EXPECT_LT(run.input_written, entries.size() / 2);
 }
 
 }  // namespace

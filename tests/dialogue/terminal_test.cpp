@@ -1,12 +1,16 @@
 // The program at a real (pseudo-)terminal: what only a terminal shows.
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "dialogue_writes.h"
+#include "expected_text.h"
 #include "pty_session.h"
 
 namespace tetradix::testing {
@@ -82,6 +86,42 @@ TEST(Terminal, ClearsTheScreenForEachNewScreenOnly)
 	EXPECT_EQ(terminal.screen().find('\f'), std::string::npos);
 }
 
+// Only the stream that is the terminal gets what a terminal gets: output to a
+// file has form feeds for clears and the pause still waits on the terminal;
+// input from a pipe has no pause, while the terminal is cleared.
+TEST(MixedStreams, InputATerminalOutputAFile)
+{
+	char path[] = "/tmp/tetradix-output-XXXXXX";
+	const int file = mkstemp(path);
+	ASSERT_GE(file, 0);
+	unlink(path);
+	pty_session terminal({file, std::nullopt, {}});
+	// The prompts go to the file, so type without waiting for them.
+	terminal.type("1234\r0\r");
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+	EXPECT_FALSE(terminal.next_status(300)) << "the pause must wait for its key";
+	terminal.type("x");
+	ASSERT_TRUE(exited_with(terminal.next_status(), 0));
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+
+	lseek(file, 0, SEEK_SET);
+	EXPECT_EQ(read_all(file), title_screen + heading("1234") + listing_1234 + prompt_block +
+					  exit_text + pause_text + "\n");
+	close(file);
+}
+
+TEST(MixedStreams, InputAPipeOutputATerminal)
+{
+	pty_session terminal({-1, "1234\n0\n", {}});
+	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << "no key was typed";
+	const std::vector<std::string> screens = split_at(terminal.screen(), clear_sequence);
+	ASSERT_EQ(screens.size(), 3u) << terminal.screen();
+	EXPECT_EQ(screens[1], "Tetradix\r\n\r\n\r\nEnter a 4 digit number : ");
+	EXPECT_EQ(screens[2].rfind("Combinations for number 1234\r\n\r\n\r\n1234\t", 0), 0u);
+	EXPECT_EQ(terminal.screen().find('\f'), std::string::npos);
+	EXPECT_EQ(terminal.screen().find(pause_text), std::string::npos);
+}
+
 TEST(Terminal, PauseTakesOneKeyWithoutEnterAndRestoresTheSettings)
 {
 	pty_session terminal;
@@ -95,6 +135,16 @@ TEST(Terminal, PauseTakesOneKeyWithoutEnterAndRestoresTheSettings)
 	EXPECT_EQ(terminal.unread_input(), 0);
 	const std::string &screen = terminal.screen();
 	EXPECT_EQ(screen.substr(screen.size() - pause_text.size() - 2), pause_text + "\r\n");
+}
+
+TEST(Terminal, AKeyTypedAheadOfThePauseEndsIt)
+{
+	pty_session terminal;
+	enter(terminal, "Enter a 4 digit number : ", "1234");
+	ASSERT_TRUE(terminal.wait_for("Enter another 4 digit number : "));
+	terminal.type("0\rx");
+	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
 
 TEST(Terminal, CtrlCDuringThePauseEndsTheProgramWithTheSettingsRestored)
@@ -118,6 +168,24 @@ TEST_P(EndingSignal, DuringThePauseRestoresTheSettingsThenEndsByThatSignal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGQUIT),
+			 [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
+
+// Started with the signal ignored (nohup, a background job), the program
+// leaves it ignored: the pause goes on and a key still ends it.
+class IgnoredAtStart : public ::testing::TestWithParam<int> {};
+
+TEST_P(IgnoredAtStart, StaysIgnoredDuringThePause)
+{
+	pty_session terminal({-1, std::nullopt, {GetParam()}});
+	reach_pause(terminal);
+	kill(terminal.program(), GetParam());
+	EXPECT_FALSE(terminal.next_status(300)) << "ended by an ignored signal";
+	terminal.type("x");
+	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, IgnoredAtStart, ::testing::Values(SIGHUP, SIGINT),
 			 [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST(Terminal, CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing)

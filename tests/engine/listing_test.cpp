@@ -61,6 +61,47 @@ TEST(Listing, SharedLayoutFlushesAtItsFourLineEndsOnly)
 						     "Total number of combinations : 4\n|\n|");
 }
 
+struct flushed_listing {
+	std::int32_t entry;
+	std::string marked;  // '|' after each line end that flushes
+};
+
+void PrintTo(const flushed_listing &listing, std::ostream *os)
+{
+	*os << listing.entry;
+}
+
+class ListingFlushes : public ::testing::TestWithParam<flushed_listing> {};
+
+TEST_P(ListingFlushes, AtItsFourLineEndsOnly)
+{
+	number = GetParam().entry;
+	extract();
+	cout_capture capture;
+	combination_type();
+	EXPECT_EQ(capture.recorder().with_flushes(), GetParam().marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	EveryClass, ListingFlushes,
+	::testing::Values(
+		flushed_listing{7777, allsame_listing("7777", "|")},
+		flushed_listing{1123, general_listing({{"1123", "3211", "1132", "2311"},
+						       {"1213", "3121", "1312", "2131"},
+						       {"1231", "1321", "2113", "3112"}},
+						      "|")},
+		flushed_listing{1555, general_listing({{"1555", "5155", "5515", "5551"}}, "|")},
+		flushed_listing{1221, general_listing({{"1122", "2211", "1221"},
+						       {"2112", "1212", "2121"}},
+						      "|")},
+		flushed_listing{1234,
+				general_listing({{"1234", "1243", "1324", "1342", "1423", "1432"},
+						 {"2134", "2143", "2314", "2341", "2413", "2431"},
+						 {"3124", "3142", "3214", "3241", "3412", "3421"},
+						 {"4123", "4132", "4213", "4231", "4312", "4321"}},
+						"|")}),
+	[](const auto &info) { return std::to_string(info.param.entry); });
+
 TEST(Listing, AllSameWritesEveryDigitAndSign)
 {
 	EXPECT_EQ(listing_for(0), allsame_listing("0000"));

@@ -26,10 +26,12 @@ inline std::string heading(const std::string &number)
 }
 
 // A listing in the shared layout: the arrangements of each row, each followed
-// by a tab, one space ending the row line and a line holding one space.
-inline std::string general_listing(const std::vector<std::vector<std::string>> &rows)
+// by a tab, one space ending the row line and a line holding one space. With
+// a flush marker, the marker follows each of its four flushing line ends.
+inline std::string general_listing(const std::vector<std::vector<std::string>> &rows,
+				   const std::string &flush = "")
 {
-	std::string text = "\n";
+	std::string text = "\n" + flush;
 	std::size_t count = 0;
 	for (const auto &row : rows) {
 		for (const auto &arrangement : row)
@@ -37,12 +39,14 @@ inline std::string general_listing(const std::vector<std::vector<std::string>> &
 		text += " \n \n";
 		count += row.size();
 	}
-	return text + "\nTotal number of combinations : " + std::to_string(count) + "\n\n";
+	return text + "\n" + flush + "Total number of combinations : " + std::to_string(count) +
+	       "\n" + flush + "\n" + flush;
 }
 
-inline std::string allsame_listing(const std::string &arrangement)
+inline std::string allsame_listing(const std::string &arrangement, const std::string &flush = "")
 {
-	return "\n\t   " + arrangement + "\n \n\nTotal number of combination : 1\n\n";
+	return "\n" + flush + "\t   " + arrangement + "\n \n\n" + flush +
+	       "Total number of combination : 1\n" + flush + "\n" + flush;
 }
 
 // The listings the dialogue scenarios need, worked out by hand from the

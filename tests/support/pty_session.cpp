@@ -36,9 +36,36 @@ bool read_all(int fd, void *data, std::size_t size)
 	return true;
 }
 
+// In the program's process, just before the exec.
+void apply(const program_setup &setup, int input_pipe)
+{
+	if (setup.output_fd >= 0)
+		dup2(setup.output_fd, STDOUT_FILENO);
+	if (input_pipe >= 0)
+		dup2(input_pipe, STDIN_FILENO);
+	for (int signal_number : setup.ignored_signals)
+		signal(signal_number, SIG_IGN);
+	for (int fd = STDERR_FILENO + 1; fd < 256; ++fd)
+		close(fd);
+}
+
+// A pipe already holding the bytes, its writing end closed; -1 for none.
+int pipe_holding(const std::optional<std::string> &bytes)
+{
+	if (!bytes)
+		return -1;
+	int ends[2];
+	if (pipe(ends) != 0)
+		throw std::runtime_error("pipe");
+	if (write(ends[1], bytes->data(), bytes->size()) != static_cast<ssize_t>(bytes->size()))
+		throw std::runtime_error("input larger than a pipe holds");
+	close(ends[1]);
+	return ends[0];
+}
+
 // The shell's part: start the program as its own foreground job, report each
 // change of its state, and continue it in the foreground when told to.
-[[noreturn]] void lead_job(int reports, int control)
+[[noreturn]] void lead_job(int reports, int control, const program_setup &setup, int input_pipe)
 {
 	signal(SIGTTOU, SIG_IGN);
 	const pid_t program = fork();
@@ -49,8 +76,7 @@ bool read_all(int fd, void *data, std::size_t size)
 		const rlimit no_core{0, 0};
 		setrlimit(RLIMIT_CORE, &no_core);
 		signal(SIGTTOU, SIG_DFL);
-		close(reports);
-		close(control);
+		apply(setup, input_pipe);
 		execl(TETRADIX_PROGRAM, "tetradix", static_cast<char *>(nullptr));
 		_exit(127);
 	}
@@ -76,8 +102,9 @@ bool read_all(int fd, void *data, std::size_t size)
 
 }  // namespace
 
-pty_session::pty_session()
+pty_session::pty_session(const program_setup &setup)
 {
+	const int input_pipe = pipe_holding(setup.piped_input);
 	int report_pipe[2], control_pipe[2];
 	if (pipe(report_pipe) != 0 || pipe(control_pipe) != 0)
 		throw std::runtime_error("pipe");
@@ -90,8 +117,10 @@ pty_session::pty_session()
 	if (leader_ == 0) {
 		close(report_pipe[0]);
 		close(control_pipe[1]);
-		lead_job(report_pipe[1], control_pipe[0]);
+		lead_job(report_pipe[1], control_pipe[0], setup, input_pipe);
 	}
+	if (input_pipe >= 0)
+		close(input_pipe);
 	close(report_pipe[1]);
 	close(control_pipe[0]);
 	reports_ = report_pipe[0];

@@ -8,12 +8,24 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tetradix::testing {
 
+// How the program is started, when not with all three streams on the
+// terminal and the signals as the test runner has them.
+struct program_setup {
+	// Standard output to this descriptor instead of the terminal.
+	int output_fd = -1;
+	// Standard input from a pipe that holds these bytes and is then closed.
+	std::optional<std::string> piped_input;
+	// Signals the program is started with ignored, as nohup does.
+	std::vector<int> ignored_signals;
+};
+
 class pty_session {
 public:
-	pty_session();
+	explicit pty_session(const program_setup &setup = {});
 	~pty_session();
 	pty_session(const pty_session &) = delete;
 	pty_session &operator=(const pty_session &) = delete;

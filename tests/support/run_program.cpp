@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,8 +58,23 @@ long peak_memory(pid_t pid)
 	return -1;
 }
 
-program_run run(const std::string &input, output_to where, int timeout_seconds,
-		const std::string &output_end)
+// Blocked in a read of its standard input, with the pipe empty: it has
+// taken every byte written and waits for more.
+bool waits_for_input(pid_t pid, int input)
+{
+	int pending = 0;
+	if (ioctl(input, FIONREAD, &pending) != 0 || pending != 0)
+		return false;
+	std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+	std::string number, first_argument;
+	syscall >> number >> first_argument;
+	return number == std::to_string(SYS_read) && first_argument == "0x0";
+}
+
+enum class input_end { closed_when_written, held_open, held_until_waiting };
+
+program_run run(const std::string &input, output_to where, int timeout_seconds, input_end ending,
+		const std::string &output_end = "")
 {
 	int in[2], out[2], err[2];
 	must(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
@@ -83,16 +100,16 @@ program_run run(const std::string &input, output_to where, int timeout_seconds,
 		close(in[1]);
 		in[1] = -1;
 	};
-	const auto waiting_for_output_end = [&] {
-		return !output_end.empty() && (run.out.size() < output_end.size() ||
-					       run.out.compare(run.out.size() - output_end.size(),
-							       std::string::npos, output_end) != 0);
+	const auto output_ended = [&] {
+		return run.out.size() >= output_end.size() &&
+		       run.out.compare(run.out.size() - output_end.size(), std::string::npos,
+				       output_end) == 0;
 	};
-	if (input.empty() && output_end.empty())
+	if (input.empty() && ending == input_end::closed_when_written)
 		close_input();
 	const auto start = std::chrono::steady_clock::now();
 	const auto deadline = start + std::chrono::seconds(timeout_seconds);
-	while (in[1] >= 0 || out[0] >= 0 || err[0] >= 0) {
+	while ((in[1] >= 0 && ending != input_end::held_open) || out[0] >= 0 || err[0] >= 0) {
 		if (std::chrono::steady_clock::now() > deadline) {
 			run.timed_out = true;
 			kill(pid, SIGKILL);
@@ -113,10 +130,14 @@ program_run run(const std::string &input, output_to where, int timeout_seconds,
 			if (n < 0 && errno != EAGAIN)
 				close_input();
 		}
-		if (in[1] >= 0 && written == input.size() && !waiting_for_output_end()) {
-			if (!output_end.empty())
+		if (in[1] >= 0 && written == input.size()) {
+			if (ending == input_end::closed_when_written) {
+				close_input();
+			} else if (ending == input_end::held_until_waiting &&
+				   (output_ended() || waits_for_input(pid, in[1]))) {
 				run.peak_memory_kib = peak_memory(pid);
-			close_input();
+				close_input();
+			}
 		}
 		std::string *sinks[3] = {nullptr, &run.out, &run.err};
 		int *ends[3] = {nullptr, &out[0], &err[0]};
@@ -137,6 +158,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds,
 		if (fd >= 0)
 			close(fd);
 	waitpid(pid, &run.status, 0);
+	run.input_written = written;
 	run.seconds =
 		std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	return run;
@@ -146,12 +168,17 @@ program_run run(const std::string &input, output_to where, int timeout_seconds,
 
 program_run run_program(const std::string &input, output_to where, int timeout_seconds)
 {
-	return run(input, where, timeout_seconds, "");
+	return run(input, where, timeout_seconds, input_end::closed_when_written);
+}
+
+program_run run_with_input_held_open(const std::string &input, output_to where, int timeout_seconds)
+{
+	return run(input, where, timeout_seconds, input_end::held_open);
 }
 
 program_run run_and_measure(const std::string &input, const std::string &output_end)
 {
-	return run(input, output_to::pipe, 120, output_end);
+	return run(input, output_to::pipe, 120, input_end::held_until_waiting, output_end);
 }
 
 int exit_status(const program_run &run)

@@ -13,6 +13,7 @@ struct program_run {
 	bool timed_out = false;
 	long peak_memory_kib = -1;  // see run_and_measure
 	double seconds = 0;
+	std::size_t input_written = 0;  // bytes of the input that went into the pipe
 };
 
 // Where the program's standard output goes.
@@ -27,10 +28,16 @@ enum class output_to {
 program_run run_program(const std::string &input, output_to where = output_to::pipe,
 			int timeout_seconds = 60);
 
+// As run_program, but standard input is never closed: the program must end
+// by itself while its input is still open.
+program_run run_with_input_held_open(const std::string &input, output_to where,
+				     int timeout_seconds);
+
 // As run_program, but keeps standard input open once the input is written,
-// until the output ends with output_end; the program then waits at a prompt
-// with all the input taken, and its peak resident memory since it started
-// is read before its input is closed.
+// until the output ends with output_end or the program waits for more input
+// with all of it taken (so a wrong output fails at once instead of at the
+// timeout); its peak resident memory since it started is then read before
+// its input is closed.
 program_run run_and_measure(const std::string &input, const std::string &output_end);
 
 // The program's exit status, or -1 when it did not exit normally.
