@@ -13,8 +13,16 @@ namespace {
 struct lost_output {
 	const char *name;
 	output_to where;
-	int reason;
+	int reason;  // 0: whatever reason the runtime gives
 };
+
+// Windows' runtime has no errno of its own for a pipe whose reader is gone:
+// under Wine it says EINVAL. Only that the write was lost is certain.
+#ifdef TETRADIX_WINDOWS_PROGRAM
+constexpr int broken_pipe_reason = 0;
+#else
+constexpr int broken_pipe_reason = EPIPE;
+#endif
 
 void PrintTo(const lost_output &lost, std::ostream *os)
 {
@@ -28,15 +36,18 @@ TEST_P(OutputFailure, IsReportedWithItsReasonAndStatusOne)
 	const program_run run = run_program("1234\n5678\n0\n", GetParam().where);
 	ASSERT_FALSE(run.timed_out);
 	EXPECT_EQ(exit_status(run), 1);
-	EXPECT_EQ(run.err,
-		  std::string("tetradix: write error: ") + std::strerror(GetParam().reason) + "\n");
+	const std::string message = "tetradix: write error: ";
+	if (GetParam().reason == 0)
+		EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
+	else
+		EXPECT_EQ(run.err, message + std::strerror(GetParam().reason) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardOutput, OutputFailure,
 			 ::testing::Values(lost_output{"FullDevice", output_to::dev_full, ENOSPC},
 					   lost_output{"Closed", output_to::closed, EBADF},
 					   lost_output{"BrokenPipeWithSigpipeIgnored",
-						       output_to::broken_pipe, EPIPE}),
+						       output_to::broken_pipe, broken_pipe_reason}),
 			 [](const auto &info) { return std::string(info.param.name); });
 
 // Reported before the first read: the program ends while its input is still

@@ -2,7 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
+#if __has_include(<pty.h>)
+#include <pty.h>  // Linux
+#elif __has_include(<util.h>)
+#include <util.h>  // macOS, OpenBSD, NetBSD
+#else
+#include <libutil.h>  // FreeBSD
+#endif
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>

@@ -13,6 +13,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#ifdef TETRADIX_TEXT_MODE_OUTPUT
+#include <gtest/gtest.h>
+#endif
+
 namespace tetradix::testing {
 
 namespace {
@@ -44,9 +48,30 @@ void must(bool ok, const char *what)
 	signal(SIGPIPE, where == output_to::broken_pipe ? SIG_IGN : SIG_DFL);
 	for (int fd = 3; fd < 256; ++fd)
 		close(fd);
+#ifdef TETRADIX_LAUNCHER
+	execl(TETRADIX_LAUNCHER, TETRADIX_LAUNCHER, TETRADIX_PROGRAM, static_cast<char *>(nullptr));
+#else
 	execl(TETRADIX_PROGRAM, "tetradix", static_cast<char *>(nullptr));
+#endif
 	_exit(127);
 }
+
+#ifdef TETRADIX_TEXT_MODE_OUTPUT
+// A program whose runtime writes in text mode ends every line with CR LF:
+// check that each does, then read it as LF for comparing.
+void read_text_mode(std::string &bytes, const char *stream)
+{
+	std::string lines;
+	for (std::size_t i = 0; i < bytes.size(); ++i) {
+		if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+			continue;
+		if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+			ADD_FAILURE() << stream << ": line end without CR at byte " << i;
+		lines += bytes[i];
+	}
+	bytes = lines;
+}
+#endif
 
 // The high-water mark of the process's memory since its exec, in KiB.
 long peak_memory(pid_t pid)
@@ -100,10 +125,18 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 		close(in[1]);
 		in[1] = -1;
 	};
+	std::string end_bytes;
+	for (char ch : output_end) {
+#ifdef TETRADIX_TEXT_MODE_OUTPUT
+		if (ch == '\n')
+			end_bytes += '\r';
+#endif
+		end_bytes += ch;
+	}
 	const auto output_ended = [&] {
-		return run.out.size() >= output_end.size() &&
-		       run.out.compare(run.out.size() - output_end.size(), std::string::npos,
-				       output_end) == 0;
+		return run.out.size() >= end_bytes.size() &&
+		       run.out.compare(run.out.size() - end_bytes.size(), std::string::npos,
+				       end_bytes) == 0;
 	};
 	if (input.empty() && ending == input_end::closed_when_written)
 		close_input();
@@ -159,6 +192,10 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 			close(fd);
 	waitpid(pid, &run.status, 0);
 	run.input_written = written;
+#ifdef TETRADIX_TEXT_MODE_OUTPUT
+	read_text_mode(run.out, "standard output");
+	read_text_mode(run.err, "standard error");
+#endif
 	run.seconds =
 		std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	return run;

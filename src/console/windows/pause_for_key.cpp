@@ -1,0 +1,29 @@
+#include <windows.h>
+
+#include <iostream>
+
+#include "commands.h"
+#include "is_console.h"
+#include "key_press.h"
+
+namespace tetradix {
+
+// The console's modes stay as they are: Ctrl-C is still the console's, and
+// ends the program by its default handler, with nothing to restore. The
+// input buffer is not flushed, so a key typed ahead counts.
+void pause_for_key()
+{
+	if (!is_console(STD_INPUT_HANDLE))
+		return;
+
+	std::cout << "Press any key to continue . . . " << std::flush;
+	const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+	INPUT_RECORD record;
+	DWORD got = 0;
+	while (ReadConsoleInputA(in, &record, 1, &got) != 0)
+		if (got == 1 && ends_pause(record))
+			break;
+	std::cout << std::endl;
+}
+
+}  // namespace tetradix

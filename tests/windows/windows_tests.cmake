@@ -1,0 +1,34 @@
+# Windows: the engine's and the console's own tests run under Wine; whole
+# sessions are driven from the build machine (pipes, a terminal) by a test
+# program built for it, against tetradix.exe under Wine.
+add_executable(console_tests windows/key_press_test.cpp)
+target_include_directories(console_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/console/windows)
+target_link_libraries(console_tests PRIVATE
+  tetradix_console tetradix_warnings GTest::gtest_main)
+
+# One Wine server for the whole run, started before the first test.
+add_test(NAME wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
+add_test(NAME wine_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
+set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+
+foreach(suite engine_tests console_tests)
+  add_test(NAME ${suite} COMMAND ${suite})
+  set_tests_properties(${suite} PROPERTIES FIXTURES_REQUIRED wine)
+endforeach()
+
+include(ExternalProject)
+ExternalProject_Add(windows_sessions
+  SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows/host
+  BINARY_DIR ${CMAKE_BINARY_DIR}/host
+  CMAKE_ARGS
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DTETRADIX_PROGRAM=$<TARGET_FILE:tetradix>
+    -DTETRADIX_LAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR}
+    -DTETRADIX_WARNINGS_AS_ERRORS=${TETRADIX_WARNINGS_AS_ERRORS}
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  DEPENDS tetradix)
+# The build machine's tests take part in this build's test run.
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES
+  ${CMAKE_BINARY_DIR}/host/CTestTestfile.cmake)
