@@ -12,6 +12,7 @@
 #include "dialogue_writes.h"
 #include "expected_text.h"
 #include "pty_session.h"
+#include "tmux_pane.h"
 
 namespace tetradix::testing {
 namespace {
@@ -86,6 +87,57 @@ TEST(Terminal, ClearsTheScreenForEachNewScreenOnly)
 	EXPECT_EQ(terminal.screen().find('\f'), std::string::npos);
 }
 
+program_setup with_term(std::optional<std::string> term)
+{
+	program_setup setup;
+	setup.term = std::move(term);
+	return setup;
+}
+
+// The bytes that come before the title.
+std::string clear_under(const program_setup &setup)
+{
+	pty_session terminal(setup);
+	EXPECT_TRUE(terminal.wait_for("Tetradix")) << terminal.screen();
+	return terminal.screen().substr(0, terminal.screen().find("Tetradix"));
+}
+
+// Each terminal is cleared in its own language: byte for byte what the
+// system's clear writes for it.
+class ClearAsClearDoes : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(ClearAsClearDoes, ForItsTerminalType)
+{
+	program_setup clear_itself = with_term(GetParam());
+	clear_itself.program = "clear";
+	pty_session reference(clear_itself);
+	ASSERT_TRUE(exited_with(reference.next_status(), 0));
+	ASSERT_NE(reference.screen(), "");
+	EXPECT_EQ(clear_under(with_term(GetParam())), reference.screen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, ClearAsClearDoes,
+			 ::testing::Values("xterm-256color", "xterm", "linux", "screen",
+					   "tmux-256color", "vt100", "rxvt-unicode", "ansi"),
+			 [](const auto &info) {
+				 std::string name = info.param;
+				 for (char &ch : name)
+					 if (ch == '-')
+						 ch = '_';
+				 return name;
+			 });
+
+// A terminal that cannot be cleared gets a form feed, with no complaint.
+TEST(Terminal, ThatCannotBeClearedGetsAFormFeed)
+{
+	for (const std::optional<std::string> &term :
+	     {std::optional<std::string>("dumb"), std::optional<std::string>("no-such-terminal"),
+	      std::optional<std::string>()}) {
+		SCOPED_TRACE(term.value_or("unset"));
+		EXPECT_EQ(clear_under(with_term(term)), "\f");
+	}
+}
+
 // Only the stream that is the terminal gets what a terminal gets: output to a
 // file has form feeds for clears and the pause still waits on the terminal;
 // input from a pipe has no pause, while the terminal is cleared.
@@ -95,7 +147,9 @@ TEST(MixedStreams, InputATerminalOutputAFile)
 	const int file = mkstemp(path);
 	ASSERT_GE(file, 0);
 	unlink(path);
-	pty_session terminal({file, std::nullopt, {}});
+	program_setup setup;
+	setup.output_fd = file;
+	pty_session terminal(setup);
 	// The prompts go to the file, so type without waiting for them.
 	terminal.type("1234\r0\r");
 	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
@@ -112,7 +166,9 @@ TEST(MixedStreams, InputATerminalOutputAFile)
 
 TEST(MixedStreams, InputAPipeOutputATerminal)
 {
-	pty_session terminal({-1, "1234\n0\n", {}});
+	program_setup setup;
+	setup.piped_input = "1234\n0\n";
+	pty_session terminal(setup);
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << "no key was typed";
 	const std::vector<std::string> screens = split_at(terminal.screen(), clear_sequence);
 	ASSERT_EQ(screens.size(), 3u) << terminal.screen();
@@ -176,7 +232,9 @@ class IgnoredAtStart : public ::testing::TestWithParam<int> {};
 
 TEST_P(IgnoredAtStart, StaysIgnoredDuringThePause)
 {
-	pty_session terminal({-1, std::nullopt, {GetParam()}});
+	program_setup setup;
+	setup.ignored_signals = {GetParam()};
+	pty_session terminal(setup);
 	reach_pause(terminal);
 	kill(terminal.program(), GetParam());
 	EXPECT_FALSE(terminal.next_status(300)) << "ended by an ignored signal";
@@ -198,11 +256,60 @@ TEST(Terminal, CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnCo
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 
 	terminal.resume();
+	// Shown again from the start of its line.
+	ASSERT_TRUE(terminal.wait_for("\r" + pause_text)) << terminal.screen();
 	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
 	EXPECT_FALSE(terminal.next_status(200)) << "the pause must still wait for its key";
 	terminal.type("q");
 	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
+}  // namespace
+}  // namespace tetradix::testing
+
+namespace tetradix::testing {
+namespace {
+
+std::string last_line(const std::string &screen)
+{
+	std::string text = screen;
+	while (!text.empty() && text.back() == '\n')
+		text.pop_back();
+	return text.substr(text.rfind('\n') + 1);
+}
+
+// Under a real job-control shell: after Ctrl-Z and fg, the shell's job lines
+// stand above the pause, which shows its message again, once, on the last
+// line; a key then ends the program as it would have before the stop.
+TEST(JobControlShell, ThePauseIsShownAgainAfterFg)
+{
+	tmux_pane shell("PS1='$ ' TERM=xterm-256color exec bash --norc --noprofile -i\n");
+	ASSERT_TRUE(shell.shows("$"));
+	shell.type("stty -g > before; " + shell_quoted(TETRADIX_PROGRAM));
+	shell.press("Enter");
+	ASSERT_TRUE(shell.shows("Enter a 4 digit number :")) << shell.screen();
+	shell.press("1 2 3 4 Enter");
+	ASSERT_TRUE(shell.shows("Enter another 4 digit number :")) << shell.screen();
+	shell.press("0 Enter");
+	const std::string message = "Press any key to continue . . .";
+	ASSERT_TRUE(shell.shows(message)) << shell.screen();
+
+	shell.press("C-z");
+	ASSERT_TRUE(shell.shows("Stopped")) << shell.screen();
+	shell.type("fg");
+	shell.press("Enter");
+	ASSERT_TRUE(eventually([&] { return last_line(shell.screen()) == message; }))
+		<< shell.screen();
+	EXPECT_EQ(occurrences(shell.screen(), message), 2u) << "once before the stop, once after";
+
+	shell.type("x");
+	ASSERT_TRUE(eventually([&] { return last_line(shell.screen()) == "$"; })) << shell.screen();
+	shell.type("echo status=$?; stty -g > after");
+	shell.press("Enter");
+	ASSERT_TRUE(shell.shows("status=0")) << shell.screen();
+	ASSERT_TRUE(eventually([&] { return file_text(shell.path("after")).has_value(); }));
+	EXPECT_EQ(file_text(shell.path("before")), file_text(shell.path("after")));
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ void apply(const program_setup &setup, int input_pipe)
 		dup2(input_pipe, STDIN_FILENO);
 	for (int signal_number : setup.ignored_signals)
 		signal(signal_number, SIG_IGN);
+	if (setup.term)
+		setenv("TERM", setup.term->c_str(), 1);
+	else
+		unsetenv("TERM");
 	for (int fd = STDERR_FILENO + 1; fd < 256; ++fd)
 		close(fd);
 }
@@ -83,7 +87,10 @@ int pipe_holding(const std::optional<std::string> &bytes)
 		setrlimit(RLIMIT_CORE, &no_core);
 		signal(SIGTTOU, SIG_DFL);
 		apply(setup, input_pipe);
-		execl(TETRADIX_PROGRAM, "tetradix", static_cast<char *>(nullptr));
+		if (setup.program != nullptr)
+			execlp(setup.program, setup.program, static_cast<char *>(nullptr));
+		else
+			execl(TETRADIX_PROGRAM, "tetradix", static_cast<char *>(nullptr));
 		_exit(127);
 	}
 	setpgid(program, program);

@@ -21,6 +21,10 @@ struct program_setup {
 	std::optional<std::string> piped_input;
 	// Signals the program is started with ignored, as nohup does.
 	std::vector<int> ignored_signals;
+	// The terminal type it is told; unset when empty.
+	std::optional<std::string> term = "xterm-256color";
+	// Another program to run in its place, looked up in PATH.
+	const char *program = nullptr;
 };
 
 class pty_session {

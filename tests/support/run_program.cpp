@@ -27,8 +27,12 @@ void must(bool ok, const char *what)
 		throw std::runtime_error(what);
 }
 
-[[noreturn]] void become_program(int in, int out, int err, output_to where)
+[[noreturn]] void become_program(int in, int out, int err, output_to where, input_from source)
 {
+	if (source == input_from::directory)
+		in = open("/", O_RDONLY | O_DIRECTORY);
+	else if (source == input_from::write_only)
+		in = open("/dev/null", O_WRONLY);
 	dup2(in, STDIN_FILENO);
 	dup2(err, STDERR_FILENO);
 	switch (where) {
@@ -99,7 +103,7 @@ bool waits_for_input(pid_t pid, int input)
 enum class input_end { closed_when_written, held_open, held_until_waiting };
 
 program_run run(const std::string &input, output_to where, int timeout_seconds, input_end ending,
-		const std::string &output_end = "")
+		const std::string &output_end = "", input_from source = input_from::pipe)
 {
 	int in[2], out[2], err[2];
 	must(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
@@ -109,7 +113,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 	const pid_t pid = fork();
 	must(pid >= 0, "fork");
 	if (pid == 0)
-		become_program(in[0], out[1], err[1], where);
+		become_program(in[0], out[1], err[1], where, source);
 	close(in[0]);
 	close(out[1]);
 	close(err[1]);
@@ -206,6 +210,11 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 program_run run_program(const std::string &input, output_to where, int timeout_seconds)
 {
 	return run(input, where, timeout_seconds, input_end::closed_when_written);
+}
+
+program_run run_from(input_from source)
+{
+	return run("", output_to::pipe, 60, input_end::closed_when_written, "", source);
 }
 
 program_run run_with_input_held_open(const std::string &input, output_to where, int timeout_seconds)

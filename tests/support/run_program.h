@@ -24,6 +24,16 @@ enum class output_to {
 	broken_pipe,  // a pipe whose reader is gone, with SIGPIPE ignored
 };
 
+// Where the program's standard input comes from.
+enum class input_from {
+	pipe,
+	directory,   // opened for reading: every read fails
+	write_only,  // a descriptor open only for writing
+};
+
+// Runs the program with standard input from there and nothing to read.
+program_run run_from(input_from source);
+
 // Feeds input to the program's standard input and collects its output.
 program_run run_program(const std::string &input, output_to where = output_to::pipe,
 			int timeout_seconds = 60);

@@ -1,143 +1,44 @@
 // tetradix.exe at a console: Wine draws a console program's console on the
 // terminal it was started from, here a tmux pane, whose screen tmux reads
 // back as a user would see it.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <functional>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <thread>
-#include <utility>
 
 #include "expected_text.h"
+#include "tmux_pane.h"
 
 namespace tetradix::testing {
 namespace {
 
-using clock_type = std::chrono::steady_clock;
-
-const std::string pause_text = "Press any key to continue . . .";
-
-std::string shell_quoted(const std::string &text)
-{
-	std::string out = "'";
-	for (char ch : text)
-		out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-	return out + "'";
-}
-
-std::string output_of(const std::string &command)
-{
-	FILE *pipe = popen(command.c_str(), "r");
-	if (pipe == nullptr)
-		throw std::runtime_error("popen " + command);
-	std::string out;
-	char buffer[4096];
-	for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-		out.append(buffer, n);
-	pclose(pipe);
-	return out;
-}
-
-std::optional<std::string> file_text(const std::string &path)
-{
-	std::ifstream in(path, std::ios::binary);
-	if (!in)
-		return std::nullopt;
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
-
-bool eventually(const std::function<bool()> &holds, int timeout_ms = 10000)
-{
-	const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
-	while (!holds()) {
-		if (clock_type::now() > deadline)
-			return false;
-		std::this_thread::sleep_for(std::chrono::milliseconds(20));
-	}
-	return true;
-}
-
-// The program, run by a small script in a tmux pane of 100 by 50 that keeps
-// the terminal's settings from before and after, and the exit status.
-class console_session {
+// The program in a tmux pane, run by a small script that keeps the
+// terminal's settings from before and after, and the exit status.
+class console_session : public tmux_pane {
 public:
 	// program_line: the shell command that runs the program; PROGRAM
 	// and LAUNCHER are set for it.
 	explicit console_session(const std::string &program_line)
-	{
-		char name[] = "/tmp/tetradix-console-XXXXXX";
-		if (mkdtemp(name) == nullptr)
-			throw std::runtime_error("mkdtemp");
-		directory_ = name;
-		socket_ = "tetradix-" + std::to_string(getpid()) + "-" +
-			  directory_.substr(directory_.size() - 6);
-		std::ofstream(directory_ + "/run.sh")
-			<< "cd " << shell_quoted(directory_) << "\n"
-			<< "LAUNCHER=" << shell_quoted(TETRADIX_LAUNCHER) << "\n"
-			<< "PROGRAM=" << shell_quoted(TETRADIX_PROGRAM)
-			<< "\n"
+	    : tmux_pane("LAUNCHER=" + shell_quoted(TETRADIX_LAUNCHER) + "\n" +
+			"PROGRAM=" + shell_quoted(TETRADIX_PROGRAM) + "\n" +
 			// Wine takes a Ctrl-C to the whole process group.
-			<< "trap : INT\n"
-			<< "stty -g > before\n"
-			<< program_line << "\n"
-			<< "echo $? > status.new && mv status.new status\n"
-			<< "stty -g > after\n"
-			<< "exec sleep 600\n";
-		tmux("new-session -d -x 100 -y 50 " + shell_quoted("sh " + directory_ + "/run.sh"));
-	}
-	~console_session()
+			"trap : INT\n"
+			"stty -g > before\n" +
+			program_line + "\n" +
+			"echo $? > status.new && mv status.new status\n"
+			"stty -g > after\n"
+			"exec sleep 600\n")
 	{
-		tmux("kill-server");
-		std::system(("rm -rf " + shell_quoted(directory_)).c_str());
-	}
-	console_session(const console_session &) = delete;
-	console_session &operator=(const console_session &) = delete;
-
-	// Keys as tmux names them, each a separate key: "Enter", "C-c", "x".
-	void press(const std::string &keys) { tmux("send-keys " + keys); }
-	void type(const std::string &text) { tmux("send-keys -l " + shell_quoted(text)); }
-
-	// The screen as shown, trailing blanks of each line dropped.
-	std::string screen() { return tmux("capture-pane -p"); }
-	std::string first_line()
-	{
-		const std::string shown = screen();
-		return shown.substr(0, shown.find('\n'));
-	}
-	bool shows(const std::string &text, std::size_t times = 1)
-	{
-		return eventually([&] { return occurrences(screen(), text) >= times; });
-	}
-	std::pair<int, int> cursor()
-	{
-		std::istringstream at(tmux("display -p '#{cursor_x} #{cursor_y}'"));
-		std::pair<int, int> xy{-1, -1};
-		at >> xy.first >> xy.second;
-		return xy;
 	}
 
 	// Wine's console has taken over the terminal (and flushed what was
 	// typed before): what is typed now reaches the program.
 	bool console_ready()
 	{
-		const std::string terminal = tmux("display -p '#{pane_tty}'");
-		const std::string ask = "stty -a -F " + terminal.substr(0, terminal.find('\n'));
+		const std::string ask = "stty -a -F " + terminal();
 		return eventually(
 			[&] { return output_of(ask).find("-icanon") != std::string::npos; });
 	}
-
-	std::string path(const std::string &file) const { return directory_ + "/" + file; }
 
 	// The exit status once the program has ended within the time.
 	std::optional<int> status(int timeout_ms = 10000)
@@ -154,31 +55,20 @@ public:
 		eventually([&] { return file_text(path("after")).has_value(); });
 		return file_text(path("before")) == file_text(path("after"));
 	}
-
-	static std::size_t occurrences(const std::string &text, const std::string &part)
-	{
-		std::size_t count = 0;
-		for (std::size_t at = text.find(part); at != std::string::npos;
-		     at = text.find(part, at + 1))
-			++count;
-		return count;
-	}
-
-private:
-	std::string tmux(const std::string &arguments)
-	{
-		return output_of("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
-	}
-
-	std::string directory_;
-	std::string socket_;
 };
 
 const char *const run_at_console = "\"$LAUNCHER\" \"$PROGRAM\"";
 
-void reach_pause(console_session &console)
+// Each prompt is on the screen before anything is typed.
+void wait_for_first_prompt(console_session &console)
 {
 	ASSERT_TRUE(console.shows("Enter a 4 digit number :")) << console.screen();
+	ASSERT_TRUE(console.console_ready());
+}
+
+void reach_pause(console_session &console)
+{
+	wait_for_first_prompt(console);
 	console.type("1234");
 	console.press("Enter");
 	ASSERT_TRUE(console.shows("Enter another 4 digit number :")) << console.screen();
@@ -190,8 +80,7 @@ void reach_pause(console_session &console)
 TEST(Console, ClearsTheScreenForEachNewScreenAndPausesForOneKey)
 {
 	console_session console(run_at_console);
-	// Each prompt is on the screen before anything is typed.
-	ASSERT_TRUE(console.shows("Enter a 4 digit number :")) << console.screen();
+	wait_for_first_prompt(console);
 	console.type("10000");
 	console.press("Enter");
 	// The title screen again, on a cleared screen.
@@ -237,7 +126,7 @@ TEST(Console, CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler)
 TEST(Console, AKeyTypedAheadOfThePauseEndsIt)
 {
 	console_session console(run_at_console);
-	ASSERT_TRUE(console.shows("Enter a 4 digit number :")) << console.screen();
+	wait_for_first_prompt(console);
 	console.type("1234");
 	console.press("Enter");
 	ASSERT_TRUE(console.shows("Enter another 4 digit number :")) << console.screen();

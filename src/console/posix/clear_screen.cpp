@@ -1,24 +1,27 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <string>
 
 #include "commands.h"
+#include "terminal_clear.h"
 
 namespace tetradix {
 
-// Cursor home, erase the screen, then drop the scrollback, as clear does for
-// xterm-compatible terminals. Into a pipe or a file a form feed marks where
-// each screen begins instead.
+// At a terminal, what clear(1) writes for it; into a pipe or a file, or at a
+// terminal that cannot be cleared, a form feed marks where each screen
+// begins instead.
 void clear_screen()
 {
-	// Asked once: whether standard output is a terminal does not change
-	// during a run, and asking again would overwrite errno.
-	static const bool terminal = isatty(STDOUT_FILENO) != 0;
+	// Asked once: neither the terminal nor its description changes during
+	// a run, and asking again would overwrite errno.
+	static const std::string clear =
+		isatty(STDOUT_FILENO) != 0 ? terminal_clear_sequence() : "";
 
-	if (terminal)
-		std::cout << "\x1b[H\x1b[2J\x1b[3J";
-	else
+	if (clear.empty())
 		std::cout << '\f';
+	else
+		std::cout << clear;
 	std::cout.flush();
 }
 

@@ -19,7 +19,13 @@ namespace {
 const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::size_t ending_count = std::size(ending_signals);
 
+constexpr char message[] = "Press any key to continue . . . ";
+// Written again after a stop: from the start of its line, so that it stands
+// there once, whether or not the shell wrote its job lines meanwhile.
+constexpr char message_again[] = "\rPress any key to continue . . . ";
+
 // Set before any handler is installed and only read by the handlers.
+bool show_again_on_continuing;
 termios found_settings;
 termios pause_settings;
 struct sigaction on_ending_signal;
@@ -57,6 +63,10 @@ extern "C" void restore_and_stop(int)
 	// Continued.
 	sigaction(SIGTSTP, &on_stop, nullptr);
 	tcsetattr(STDIN_FILENO, TCSANOW, &pause_settings);
+	if (show_again_on_continuing &&
+	    write(STDOUT_FILENO, message_again, sizeof message_again - 1) < 0) {
+		// Nothing to do: the wait goes on either way.
+	}
 	errno = saved_errno;
 }
 
@@ -137,7 +147,9 @@ void pause_for_key()
 	if (isatty(STDIN_FILENO) == 0)
 		return;
 
-	std::cout << "Press any key to continue . . . " << std::flush;
+	std::cout << message << std::flush;
+	// Only a screen needs showing again; a file keeps what it was given.
+	show_again_on_continuing = isatty(STDOUT_FILENO) != 0;
 	if (tcgetattr(STDIN_FILENO, &found_settings) == 0) {
 		pause_settings = found_settings;
 		pause_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);

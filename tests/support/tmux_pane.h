@@ -1,0 +1,140 @@
+// A tmux pane of 100 by 50 running a shell script, whose screen tmux reads
+// back as a user would see it, and into which keys are typed.
+#ifndef TETRADIX_TESTS_TMUX_PANE_H
+#define TETRADIX_TESTS_TMUX_PANE_H
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace tetradix::testing {
+
+inline std::string shell_quoted(const std::string &text)
+{
+	std::string out = "'";
+	for (char ch : text)
+		out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+	return out + "'";
+}
+
+inline std::string output_of(const std::string &command)
+{
+	FILE *pipe = popen(command.c_str(), "r");
+	if (pipe == nullptr)
+		throw std::runtime_error("popen " + command);
+	std::string out;
+	char buffer[4096];
+	for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+		out.append(buffer, n);
+	pclose(pipe);
+	return out;
+}
+
+inline std::optional<std::string> file_text(const std::string &path)
+{
+	std::ifstream in(path, std::ios::binary);
+	if (!in)
+		return std::nullopt;
+	std::ostringstream text;
+	text << in.rdbuf();
+	return text.str();
+}
+
+inline bool eventually(const std::function<bool()> &holds, int timeout_ms = 10000)
+{
+	const auto deadline =
+		std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+	while (!holds()) {
+		if (std::chrono::steady_clock::now() > deadline)
+			return false;
+		std::this_thread::sleep_for(std::chrono::milliseconds(20));
+	}
+	return true;
+}
+
+inline std::size_t occurrences(const std::string &text, const std::string &part)
+{
+	std::size_t count = 0;
+	for (std::size_t at = text.find(part); at != std::string::npos;
+	     at = text.find(part, at + 1))
+		++count;
+	return count;
+}
+
+class tmux_pane {
+public:
+	// script: run by sh in a directory of its own, which path() names.
+	explicit tmux_pane(const std::string &script)
+	{
+		char name[] = "/tmp/tetradix-pane-XXXXXX";
+		if (mkdtemp(name) == nullptr)
+			throw std::runtime_error("mkdtemp");
+		directory_ = name;
+		socket_ = "tetradix-" + std::to_string(getpid()) + "-" +
+			  directory_.substr(directory_.size() - 6);
+		std::ofstream(path("run.sh")) << "cd " << shell_quoted(directory_) << "\n"
+					      << script;
+		tmux("new-session -d -x 100 -y 50 " + shell_quoted("sh " + path("run.sh")));
+	}
+	~tmux_pane()
+	{
+		tmux("kill-server");
+		std::system(("rm -rf " + shell_quoted(directory_)).c_str());
+	}
+	tmux_pane(const tmux_pane &) = delete;
+	tmux_pane &operator=(const tmux_pane &) = delete;
+
+	// Keys as tmux names them, each a separate key: "Enter", "C-c", "x".
+	void press(const std::string &keys) { tmux("send-keys " + keys); }
+	void type(const std::string &text) { tmux("send-keys -l " + shell_quoted(text)); }
+
+	// The screen as shown, trailing blanks of each line dropped.
+	std::string screen() { return tmux("capture-pane -p"); }
+	std::string first_line()
+	{
+		const std::string shown = screen();
+		return shown.substr(0, shown.find('\n'));
+	}
+	bool shows(const std::string &text, std::size_t times = 1)
+	{
+		return eventually([&] { return occurrences(screen(), text) >= times; });
+	}
+	std::pair<int, int> cursor()
+	{
+		std::istringstream at(tmux("display -p '#{cursor_x} #{cursor_y}'"));
+		std::pair<int, int> xy{-1, -1};
+		at >> xy.first >> xy.second;
+		return xy;
+	}
+	// The pane's terminal device.
+	std::string terminal()
+	{
+		const std::string name = tmux("display -p '#{pane_tty}'");
+		return name.substr(0, name.find('\n'));
+	}
+
+	std::string path(const std::string &file) const { return directory_ + "/" + file; }
+
+private:
+	std::string tmux(const std::string &arguments)
+	{
+		return output_of("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
+	}
+
+	std::string directory_;
+	std::string socket_;
+};
+
+}  // namespace tetradix::testing
+
+#endif
