@@ -88,8 +88,12 @@ public:
 	}
 	~tmux_pane()
 	{
-		tmux("kill-server");
-		std::system(("rm -rf " + shell_quoted(directory_)).c_str());
+		try {
+			tmux("kill-server");
+			std::system(("rm -rf " + shell_quoted(directory_)).c_str());
+		} catch (...) {
+			// Leaves a stray server or directory behind, nothing worse.
+		}
 	}
 	tmux_pane(const tmux_pane &) = delete;
 	tmux_pane &operator=(const tmux_pane &) = delete;

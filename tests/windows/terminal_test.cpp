@@ -12,6 +12,8 @@
 namespace tetradix::testing {
 namespace {
 
+const std::string pause_text = "Press any key to continue . . .";
+
 // The program in a tmux pane, run by a small script that keeps the
 // terminal's settings from before and after, and the exit status.
 class console_session : public tmux_pane {

@@ -18,9 +18,11 @@ int append(int ch)
 	return ch;
 }
 
+// tigetstr gives (char *)-1 for a name that is no string capability.
 bool valid(const char *capability)
 {
-	return capability != nullptr && capability != reinterpret_cast<char *>(-1);
+	return capability != nullptr &&
+	       capability != reinterpret_cast<char *>(-1);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
