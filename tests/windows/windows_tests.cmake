@@ -6,16 +6,22 @@ target_include_directories(console_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/conso
 target_link_libraries(console_tests PRIVATE
   tetradix_console tetradix_warnings GTest::gtest_main)
 
+foreach(suite engine_tests console_tests)
+  add_test(NAME ${suite} COMMAND ${suite})
+endforeach()
+# A native build runs those two as they are; the rest needs Wine and the
+# build machine.
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  return()
+endif()
+
 # One Wine server for the whole run, started before the first test.
 add_test(NAME wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
 add_test(NAME wine_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
 
-foreach(suite engine_tests console_tests)
-  add_test(NAME ${suite} COMMAND ${suite})
-  set_tests_properties(${suite} PROPERTIES FIXTURES_REQUIRED wine)
-endforeach()
+set_tests_properties(engine_tests console_tests PROPERTIES FIXTURES_REQUIRED wine)
 
 include(ExternalProject)
 ExternalProject_Add(windows_sessions
