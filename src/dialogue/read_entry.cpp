@@ -1,9 +1,8 @@
 #include "read_entry.h"
 
+#include <cerrno>
 #include <iostream>
 #include <limits>
-
-#include <cerrno>
 
 #include "engine.h"
 #include "failure.h"

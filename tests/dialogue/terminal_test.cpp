@@ -18,7 +18,6 @@ namespace tetradix::testing {
 namespace {
 
 const std::string clear_sequence = "\x1b[H\x1b[2J\x1b[3J";
-const std::string pause_text = "Press any key to continue . . . ";
 
 bool exited_with(const std::optional<int> &status, int code)
 {
@@ -292,7 +291,7 @@ TEST(JobControlShell, ThePauseIsShownAgainAfterFg)
 	shell.press("1 2 3 4 Enter");
 	ASSERT_TRUE(shell.shows("Enter another 4 digit number :")) << shell.screen();
 	shell.press("0 Enter");
-	const std::string message = "Press any key to continue . . .";
+	const std::string &message = shown_pause_text;
 	ASSERT_TRUE(shell.shows(message)) << shell.screen();
 
 	shell.press("C-z");

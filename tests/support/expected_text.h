@@ -20,6 +20,11 @@ inline const std::string prompt_block = "\n"
 // What the exit writes when the pause does not wait.
 inline const std::string exit_text = "\n";
 
+// What the pause shows while it waits; a screen read back through tmux
+// drops its trailing blank.
+inline const std::string pause_text = "Press any key to continue . . . ";
+inline const std::string shown_pause_text = pause_text.substr(0, pause_text.size() - 1);
+
 inline std::string heading(const std::string &number)
 {
 	return clear + "Combinations for number " + number + "\n\n";

@@ -12,8 +12,6 @@
 namespace tetradix::testing {
 namespace {
 
-const std::string pause_text = "Press any key to continue . . .";
-
 // The program in a tmux pane, run by a small script that keeps the
 // terminal's settings from before and after, and the exit status.
 class console_session : public tmux_pane {
@@ -76,7 +74,7 @@ void reach_pause(console_session &console)
 	ASSERT_TRUE(console.shows("Enter another 4 digit number :")) << console.screen();
 	console.type("0");
 	console.press("Enter");
-	ASSERT_TRUE(console.shows(pause_text)) << console.screen();
+	ASSERT_TRUE(console.shows(shown_pause_text)) << console.screen();
 }
 
 TEST(Console, ClearsTheScreenForEachNewScreenAndPausesForOneKey)
@@ -105,7 +103,7 @@ TEST(Console, ClearsTheScreenForEachNewScreenAndPausesForOneKey)
 
 	console.type("0");
 	console.press("Enter");
-	ASSERT_TRUE(console.shows(pause_text)) << console.screen();
+	ASSERT_TRUE(console.shows(shown_pause_text)) << console.screen();
 	EXPECT_FALSE(console.status(500)) << "the pause must wait for a key";
 	console.type("x");
 	EXPECT_EQ(console.status(), 0);
@@ -121,7 +119,7 @@ TEST(Console, CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler)
 	console.press("C-c");
 	EXPECT_TRUE(console.status());
 	// Ended where it waited: no line end after the message, as a key gives.
-	EXPECT_EQ(console.cursor().first, static_cast<int>(pause_text.size()) + 1);
+	EXPECT_EQ(console.cursor().first, static_cast<int>(shown_pause_text.size()) + 1);
 	EXPECT_TRUE(console.settings_as_before());
 }
 
@@ -150,14 +148,14 @@ TEST(MixedStreams, InputAConsoleOutputAFile)
 	ASSERT_TRUE(written("Enter a 4 digit number : "));
 	ASSERT_TRUE(console.console_ready());
 	console.press("1 2 3 4 Enter 0 Enter");
-	ASSERT_TRUE(written(pause_text));
+	ASSERT_TRUE(written(shown_pause_text));
 	EXPECT_FALSE(console.status(500)) << "the pause must wait for a key";
 	console.type("x");
 	EXPECT_EQ(console.status(), 0);
 
 	std::string expected;
 	for (char ch : title_screen + heading("1234") + listing_1234 + prompt_block + exit_text +
-			       pause_text + " \n")
+			       pause_text + "\n")
 		expected += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
 	EXPECT_EQ(file_text(console.path("out")), expected);
 }
@@ -167,7 +165,7 @@ TEST(MixedStreams, InputAPipeOutputAConsole)
 	console_session console("printf '1234\\n0\\n' | " + std::string(run_at_console));
 	EXPECT_EQ(console.status(), 0) << "no key was pressed";
 	EXPECT_EQ(console.first_line(), "Combinations for number 1234");
-	EXPECT_EQ(console.screen().find(pause_text), std::string::npos);
+	EXPECT_EQ(console.screen().find(shown_pause_text), std::string::npos);
 }
 
 // The NUL device passes _isatty, but it is no console: no pause.
@@ -177,7 +175,7 @@ TEST(MixedStreams, InputTheNulDevice)
 				" < NUL\"");
 	EXPECT_EQ(console.status(), 0) << console.screen();
 	EXPECT_EQ(console.first_line(), "Tetradix");
-	EXPECT_EQ(console.screen().find(pause_text), std::string::npos);
+	EXPECT_EQ(console.screen().find(shown_pause_text), std::string::npos);
 }
 
 }  // namespace

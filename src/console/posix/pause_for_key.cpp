@@ -19,11 +19,6 @@ namespace {
 const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::size_t ending_count = std::size(ending_signals);
 
-constexpr char message[] = "Press any key to continue . . . ";
-// Written again after a stop: from the start of its line, so that it stands
-// there once, whether or not the shell wrote its job lines meanwhile.
-constexpr char message_again[] = "\rPress any key to continue . . . ";
-
 // Set before any handler is installed and only read by the handlers.
 bool show_again_on_continuing;
 termios found_settings;
@@ -46,6 +41,19 @@ extern "C" void restore_and_end(int signal_number)
 	errno = saved_errno;
 }
 
+// From the start of its line, so that it stands there once, whether or not
+// the shell wrote its job lines meanwhile. A failed write changes nothing:
+// the wait goes on either way.
+void show_message_again()
+{
+	const char line_start = '\r';
+	if (write(STDOUT_FILENO, &line_start, 1) == 1) {
+		const ssize_t written =
+			write(STDOUT_FILENO, pause_message, sizeof pause_message - 1);
+		static_cast<void>(written);
+	}
+}
+
 // Ctrl-Z: hand the terminal back as found while stopped, as pagers do, and
 // take up the pause's mode again on continuing.
 extern "C" void restore_and_stop(int)
@@ -63,10 +71,8 @@ extern "C" void restore_and_stop(int)
 	// Continued.
 	sigaction(SIGTSTP, &on_stop, nullptr);
 	tcsetattr(STDIN_FILENO, TCSANOW, &pause_settings);
-	if (show_again_on_continuing &&
-	    write(STDOUT_FILENO, message_again, sizeof message_again - 1) < 0) {
-		// Nothing to do: the wait goes on either way.
-	}
+	if (show_again_on_continuing)
+		show_message_again();
 	errno = saved_errno;
 }
 
@@ -147,7 +153,7 @@ void pause_for_key()
 	if (isatty(STDIN_FILENO) == 0)
 		return;
 
-	std::cout << message << std::flush;
+	std::cout << pause_message << std::flush;
 	// Only a screen needs showing again; a file keeps what it was given.
 	show_again_on_continuing = isatty(STDOUT_FILENO) != 0;
 	if (tcgetattr(STDIN_FILENO, &found_settings) == 0) {

@@ -14,8 +14,7 @@ void clear_screen()
 	static const bool console = is_console(STD_OUTPUT_HANDLE);
 
 	if (!console) {
-		std::cout << '\f';
-		std::cout.flush();
+		std::cout << '\f' << std::flush;
 		return;
 	}
 	// What the stream still holds belongs before the clear.

@@ -16,7 +16,7 @@ void pause_for_key()
 	if (!is_console(STD_INPUT_HANDLE))
 		return;
 
-	std::cout << "Press any key to continue . . . " << std::flush;
+	std::cout << pause_message << std::flush;
 	const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
 	INPUT_RECORD record;
 	DWORD got = 0;
