@@ -1,21 +1,23 @@
 // The floor of a session: replays its output with one write call per flush
-// that wrote, and does nothing else. Standard input holds the writes, each as
-// a 4-byte length in native byte order and then its bytes.
+// that wrote, and does nothing else. The file on standard input holds the
+// writes, each as a 4-byte length in native byte order and then its bytes.
+// How the file is brought in is the argument, so that the benchmark can
+// measure each way side by side and keep the fastest:
+//   copy   read in 64 KiB pieces into a growing buffer
+//   exact  read whole into a buffer of the file's size
+//   map    map the file
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-int main()
-{
-	std::vector<char> writes;
-	char buffer[1 << 16];
-	for (ssize_t n; (n = read(STDIN_FILENO, buffer, sizeof buffer)) > 0;)
-		writes.insert(writes.end(), buffer, buffer + n);
+namespace {
 
-	const char *at = writes.data();
-	const char *const end = at + writes.size();
+int replay(const char *at, const char *end)
+{
 	while (end - at >= 4) {
 		std::uint32_t size;
 		std::memcpy(&size, at, sizeof size);
@@ -25,4 +27,51 @@ int main()
 		at += size;
 	}
 	return 0;
+}
+
+int replay_copied()
+{
+	std::vector<char> writes;
+	char buffer[1 << 16];
+	for (ssize_t n; (n = read(STDIN_FILENO, buffer, sizeof buffer)) > 0;)
+		writes.insert(writes.end(), buffer, buffer + n);
+	return replay(writes.data(), writes.data() + writes.size());
+}
+
+int replay_exact()
+{
+	struct stat file;
+	if (fstat(STDIN_FILENO, &file) != 0)
+		return 1;
+	std::vector<char> writes(static_cast<std::size_t>(file.st_size));
+	std::size_t got = 0;
+	for (ssize_t n; got < writes.size() &&
+			(n = read(STDIN_FILENO, writes.data() + got, writes.size() - got)) > 0;)
+		got += static_cast<std::size_t>(n);
+	return replay(writes.data(), writes.data() + got);
+}
+
+int replay_mapped()
+{
+	struct stat file;
+	if (fstat(STDIN_FILENO, &file) != 0)
+		return 1;
+	const auto size = static_cast<std::size_t>(file.st_size);
+	void *const mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
+	if (mapped == MAP_FAILED)
+		return 1;
+	const char *const at = static_cast<const char *>(mapped);
+	return replay(at, at + size);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+	const char *const way = argc > 1 ? argv[1] : "map";
+	if (std::strcmp(way, "copy") == 0)
+		return replay_copied();
+	if (std::strcmp(way, "exact") == 0)
+		return replay_exact();
+	return replay_mapped();
 }

@@ -2,6 +2,7 @@
 // program that makes the same write calls with the same bytes and nothing
 // else. Reported as the median ratio of repeated pairs of runs.
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -46,13 +48,13 @@ void must(bool ok, const std::string &what)
 		throw std::runtime_error(what);
 }
 
-pid_t spawn(const char *program, int in, int out)
+pid_t spawn(const char *program, int in, int out, const char *argument = nullptr)
 {
 	posix_spawn_file_actions_t files;
 	posix_spawn_file_actions_init(&files);
 	posix_spawn_file_actions_adddup2(&files, in, STDIN_FILENO);
 	posix_spawn_file_actions_adddup2(&files, out, STDOUT_FILENO);
-	char *argv[] = {const_cast<char *>(program), nullptr};
+	char *argv[] = {const_cast<char *>(program), const_cast<char *>(argument), nullptr};
 	pid_t pid = -1;
 	must(posix_spawn(&pid, program, &files, nullptr, argv, environ) == 0, "spawn");
 	posix_spawn_file_actions_destroy(&files);
@@ -60,12 +62,12 @@ pid_t spawn(const char *program, int in, int out)
 }
 
 // Seconds from start to end of one run, input from a file, output discarded.
-double timed_run(const char *program, const std::string &input_path)
+double timed_run(const char *program, const std::string &input_path, const char *argument = nullptr)
 {
 	const int in = open(input_path.c_str(), O_RDONLY);
 	const int out = open("/dev/null", O_WRONLY);
 	const auto start = clock_type::now();
-	const pid_t pid = spawn(program, in, out);
+	const pid_t pid = spawn(program, in, out, argument);
 	int status = 0;
 	waitpid(pid, &status, 0);
 	const double seconds = std::chrono::duration<double>(clock_type::now() - start).count();
@@ -171,33 +173,62 @@ struct batch_files {
 	batch_files &operator=(const batch_files &) = delete;
 };
 
+// The ways the floor can bring its file in; the fastest is the floor.
+const char *const floor_ways[] = {"copy", "exact", "map"};
+constexpr std::size_t floor_way_count = std::size(floor_ways);
+
+// Both sides on one processor: unpinned, the same pair's medians wander by
+// a fifth from run to run on this machine.
+void pin_to_one_processor()
+{
+	cpu_set_t one;
+	CPU_ZERO(&one);
+	CPU_SET(std::thread::hardware_concurrency() > 1 ? 1 : 0, &one);
+	must(sched_setaffinity(0, sizeof one, &one) == 0, "sched_setaffinity");
+}
+
+// In each round the program and every way of the floor run once, in an
+// order that turns from round to round; the ratio is taken per round
+// against the way that is fastest over all rounds.
 void batch_session(benchmark::State &state)
 {
 	const batch_files files;
-	std::vector<double> program, floor, ratios;
-	bool program_first = true;
+	pin_to_one_processor();
+	std::vector<double> program;
+	std::vector<std::vector<double>> floors(floor_way_count);
+	std::size_t round = 0;
 	for (auto _ : state) {
-		double program_seconds, floor_seconds;
-		if (program_first) {
-			program_seconds = timed_run(TETRADIX_PROGRAM, files.entries);
-			floor_seconds = timed_run(TETRADIX_FLOOR, files.writes);
-		} else {
-			floor_seconds = timed_run(TETRADIX_FLOOR, files.writes);
-			program_seconds = timed_run(TETRADIX_PROGRAM, files.entries);
+		double program_seconds = 0;
+		for (std::size_t slot = 0; slot <= floor_way_count; ++slot) {
+			const std::size_t which = (slot + round) % (floor_way_count + 1);
+			if (which == floor_way_count)
+				program_seconds = timed_run(TETRADIX_PROGRAM, files.entries);
+			else
+				floors[which].push_back(
+					timed_run(TETRADIX_FLOOR, files.writes, floor_ways[which]));
 		}
-		program_first = !program_first;
+		++round;
 		state.SetIterationTime(program_seconds);
 		program.push_back(program_seconds);
-		floor.push_back(floor_seconds);
-		ratios.push_back(program_seconds / floor_seconds);
 	}
+	std::size_t fastest = 0;
+	for (std::size_t way = 0; way < floor_way_count; ++way) {
+		state.counters[std::string("floor_") + floor_ways[way] + "_ms"] =
+			median(floors[way]) * 1e3;
+		if (median(floors[way]) < median(floors[fastest]))
+			fastest = way;
+	}
+	std::vector<double> ratios;
+	for (std::size_t i = 0; i < program.size(); ++i)
+		ratios.push_back(program[i] / floors[fastest][i]);
 	state.counters["ratio_to_floor"] = median(ratios);
 	state.counters["program_ms"] = median(program) * 1e3;
-	state.counters["floor_ms"] = median(floor) * 1e3;
+	state.counters["floor_ms"] = median(floors[fastest]) * 1e3;
 	state.counters["write_calls"] = static_cast<double>(files.write_calls);
 	// All but the exit's line end answers the entries before the closing one.
 	state.counters["peak_KiB"] =
 		static_cast<double>(peak_memory_kib(batch_entries(), files.output_size - 1));
+	state.SetLabel(std::string("floor: ") + floor_ways[fastest]);
 }
 
 BENCHMARK(batch_session)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);

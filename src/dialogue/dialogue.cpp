@@ -1,10 +1,9 @@
 #include "dialogue.h"
 
-#include <iostream>
-
 #include "console.h"
 #include "engine.h"
 #include "failure.h"
+#include "output.h"
 #include "read_entry.h"
 
 namespace tetradix {
@@ -14,24 +13,34 @@ namespace {
 void show_title_screen()
 {
 	console_command("CLS");
-	std::cout << "Tetradix" << std::endl << std::endl << std::endl;
-	std::cout << "Enter a 4 digit number : ";
+	write_text("Tetradix");
+	line_end_with_flush();
+	line_end_with_flush();
+	line_end_with_flush();
+	write_text("Enter a 4 digit number : ");
 }
 
 void show_listing_screen()
 {
 	console_command("CLS");
-	std::cout << "Combinations for number " << number << std::endl << std::endl;
+	write_text("Combinations for number ");
+	write_integer(number);
+	line_end_with_flush();
+	line_end_with_flush();
 	extract();
 	combination_type();
 }
 
 void show_prompt_block()
 {
-	std::cout << std::endl;
-	std::cout << "  Press 0 and Enter to exit" << std::endl << std::endl;
-	std::cout << "            OR             " << std::endl << std::endl;
-	std::cout << "Enter another 4 digit number : ";
+	line_end_with_flush();
+	write_text("  Press 0 and Enter to exit");
+	line_end_with_flush();
+	line_end_with_flush();
+	write_text("            OR             ");
+	line_end_with_flush();
+	line_end_with_flush();
+	write_text("Enter another 4 digit number : ");
 }
 
 // What was written must have arrived before the dialogue waits for anything.
@@ -43,7 +52,7 @@ read_result read_after_prompt()
 
 int leave()
 {
-	std::cout << std::endl;
+	line_end_with_flush();
 	exit_if_output_lost();
 	console_command("PAUSE");
 	return 0;

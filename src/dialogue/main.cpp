@@ -3,12 +3,14 @@
 
 #include "dialogue.h"
 #include "failure.h"
+#include "standard_output.h"
 
 int main()
 {
 	// The streams' own buffers, not C stdio's: the same bytes, written only
 	// where the dialogue flushes.
 	std::ios::sync_with_stdio(false);
+	tetradix::carry_standard_output();
 	std::cin.tie(&std::cout);
 	const int status = tetradix::run_dialogue();
 	tetradix::exit_if_output_lost();

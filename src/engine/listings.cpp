@@ -1,10 +1,10 @@
 // The five listing routines. Each arrangement order below yields every
 // distinct arrangement exactly once, but only for a slot record in the normal
 // form its arrangement step sets up.
-#include <iostream>
 
 #include "engine.h"
 #include "listing_layout.h"
+#include "output.h"
 
 namespace tetradix {
 
@@ -53,38 +53,44 @@ const char *const two_pairs_order[] = {
 // "combination".
 void combination_allsame()
 {
-	std::cout << std::endl;
+	line_end_with_flush();
 	func_allsame();
-	std::cout << "\t   " << a << b << c << d << "\n \n";
-	std::cout << std::endl;
-	std::cout << "Total number of combination : 1";
-	std::cout << std::endl << std::endl;
+	write_text("\t   ");
+	write_integer(a);
+	write_integer(b);
+	write_integer(c);
+	write_integer(d);
+	write_text("\n \n");
+	line_end_with_flush();
+	write_text("Total number of combination : 1");
+	line_end_with_flush();
+	line_end_with_flush();
 }
 
 void combination_2_same()
 {
-	std::cout << std::endl;
+	line_end_with_flush();
 	func_2_same();
 	write_listing(one_pair_order, 4);
 }
 
 void combination_3_same()
 {
-	std::cout << std::endl;
+	line_end_with_flush();
 	func_3_same();
 	write_listing(three_of_a_kind_order, 4);
 }
 
 void combination_2pair()
 {
-	std::cout << std::endl;
+	line_end_with_flush();
 	func_2pair();
 	write_listing(two_pairs_order, 3);
 }
 
 void combination_diff()
 {
-	std::cout << std::endl;
+	line_end_with_flush();
 	a = w;
 	b = x;
 	c = y;

@@ -1,0 +1,51 @@
+// The three kinds of write that all output is made of: a text literal, an
+// integer in the stream's default format, and a line end with flush. Each
+// goes straight to std::cout's buffer: the same bytes and the same flushes
+// as through the stream's operators, without their per-call bookkeeping.
+// A failure marks the stream bad, as the operators do, and once it is bad
+// nothing more is handed on.
+#ifndef TETRADIX_OUTPUT_H
+#define TETRADIX_OUTPUT_H
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+
+namespace tetradix {
+
+inline void write_text(const char *text, std::size_t size)
+{
+	if (std::cout && std::cout.rdbuf()->sputn(text, static_cast<std::streamsize>(size)) !=
+				 static_cast<std::streamsize>(size))
+		std::cout.setstate(std::ios::badbit);
+}
+
+template <std::size_t N>
+void write_text(const char (&text)[N])
+{
+	write_text(text, N - 1);
+}
+
+// No minimum width, no plus sign, no grouping, a minus sign when negative.
+inline void write_integer(std::int32_t value)
+{
+	char digits[11];
+	const char *const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+	write_text(digits, static_cast<std::size_t>(end - digits));
+}
+
+inline void line_end_with_flush()
+{
+	if (!std::cout)
+		return;
+	std::streambuf &buffer = *std::cout.rdbuf();
+	if (std::char_traits<char>::eq_int_type(buffer.sputc('\n'),
+						std::char_traits<char>::eof()) ||
+	    buffer.pubsync() == -1)
+		std::cout.setstate(std::ios::badbit);
+}
+
+}  // namespace tetradix
+
+#endif
