@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "output.h"
+
 namespace tetradix {
 
 void fail(const char *what, int error_number)
@@ -20,7 +22,7 @@ void fail(const char *what, int error_number)
 // still holds that write's reason here.
 void exit_if_output_lost()
 {
-	std::cout.flush();
+	flush_output();
 	if (!std::cout)
 		fail("write error", errno);
 }

@@ -11,7 +11,9 @@ int main()
 	// where the dialogue flushes.
 	std::ios::sync_with_stdio(false);
 	tetradix::carry_standard_output();
-	std::cin.tie(&std::cout);
+	// The dialogue flushes before each read itself: tied, the input stream
+	// would flush an empty buffer once more.
+	std::cin.tie(nullptr);
 	const int status = tetradix::run_dialogue();
 	tetradix::exit_if_output_lost();
 	return status;

@@ -6,6 +6,7 @@
 
 #include "engine.h"
 #include "failure.h"
+#include "read_integer.h"
 
 namespace tetradix {
 
@@ -17,7 +18,7 @@ namespace tetradix {
 // end of input: the stream marks it bad.
 read_result read_entry()
 {
-	if (std::cin >> number)
+	if (read_integer(std::cin, number))
 		return read_result::number_read;
 	if (std::cin.bad()) {
 		const int reason = errno;

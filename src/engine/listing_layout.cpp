@@ -1,6 +1,5 @@
 #include "listing_layout.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -12,77 +11,81 @@ namespace tetradix {
 
 namespace {
 
-// Widest value: a minus sign and ten digits.
-constexpr int value_capacity = 11;
-// A value's text, with room to be copied as one fixed-size block.
-constexpr int text_capacity = 16;
-// Widest row: six arrangements with their tabs and the row end, and room for
-// the last block copied.
-constexpr int row_capacity = 6 * (4 * value_capacity + 1) + 4 + text_capacity;
+// Widest value: the thousands digit of the smallest integer, "-2147483". The
+// other slots hold one digit each, with a minus sign when negative.
+constexpr int text_capacity = 8;
+// Widest row: six arrangements with their tabs, and the row's end.
+constexpr int row_capacity = 6 * (text_capacity + 3 * 2 + 1) + 4;
 
-struct value_text {
-	char bytes[text_capacity];
-	std::size_t size;
+// The slots' texts, each copied as one block of text_capacity bytes and then
+// advanced over by its size; indexed by the slot's letter.
+struct slot_texts {
+	char bytes[4][text_capacity];
+	std::size_t sizes[4];
+
+	const char *bytes_of(char slot) const { return bytes[index_of(slot)]; }
+	std::size_t size_of(char slot) const { return sizes[index_of(slot)]; }
+
+	// Unsigned, so that the letter's offset folds into the address.
+	static std::size_t index_of(char slot)
+	{
+		return static_cast<std::size_t>(static_cast<unsigned char>(slot)) - 'a';
+	}
 };
 
 // Nearly every slot value is one digit, with a minus sign for a negative
 // entry; only a thousands value below -9 needs the general conversion.
-value_text text_of(std::int32_t value)
+std::size_t convert(std::int32_t value, char (&text)[text_capacity])
 {
-	value_text text{};
 	if (value >= 0 && value <= 9) {
-		text.bytes[0] = static_cast<char>('0' + value);
-		text.size = 1;
-	} else if (value < 0 && value >= -9) {
-		text.bytes[0] = '-';
-		text.bytes[1] = static_cast<char>('0' - value);
-		text.size = 2;
-	} else {
-		text.size = static_cast<std::size_t>(
-			std::to_chars(text.bytes, text.bytes + value_capacity, value).ptr -
-			text.bytes);
+		text[0] = static_cast<char>('0' + value);
+		return 1;
 	}
-	return text;
+	if (value < 0 && value >= -9) {
+		text[0] = '-';
+		text[1] = static_cast<char>('0' - value);
+		return 2;
+	}
+	return static_cast<std::size_t>(
+		std::to_chars(text, text + text_capacity, value).ptr - text);
 }
 
-constexpr char row_end[] = "\t \n \n";
+slot_texts texts_of_slots()
+{
+	slot_texts texts{};
+	const std::int32_t values[] = {a, b, c, d};
+	for (int slot = 0; slot < 4; ++slot)
+		texts.sizes[slot] = convert(values[slot], texts.bytes[slot]);
+	return texts;
+}
+
+// A tab follows every arrangement; the last of a row has this after its tab.
+constexpr char row_end[] = " \n \n";
 
 }  // namespace
 
-// Each row is formatted here and handed to the stream whole: the characters
-// of the stream's default format, each slot's converted once, and the
-// stream flushes no earlier than before.
-void write_rows_and_total(const char *const order[], int count, int row_length)
+// Each row is formatted here and handed to the stream whole, in the stream's
+// default format, each slot's value converted once; the stream flushes no
+// earlier than before.
+void write_rows_and_total(const slot_order order[], int count, int row_length)
 {
-	const value_text slots[] = {text_of(a), text_of(b), text_of(c), text_of(d)};
-	// The digits of an entry from 0 to 9999: one character each.
-	const bool single_characters = slots[0].size == 1 && slots[1].size == 1 &&
-				       slots[2].size == 1 && slots[3].size == 1;
-	char row[row_capacity];
-	char *at = row;
-	int in_row = 0;
-	for (int entry = 0; entry < count; ++entry) {
-		// Every entry names four slots.
-		const char *const slot = order[entry];
-		if (single_characters) {
-			for (int place = 0; place < 4; ++place)
-				at[place] = slots[slot[place] - 'a'].bytes[0];
-			at += 4;
-		} else {
+	const slot_texts slots = texts_of_slots();
+	// The room after the row's last byte takes the last block copied.
+	char row[row_capacity + text_capacity];
+	for (const slot_order *entry = order; entry != order + count;) {
+		char *at = row;
+		for (const slot_order *const row_last = entry + row_length; entry != row_last;
+		     ++entry) {
 			for (int place = 0; place < 4; ++place) {
-				const value_text &text = slots[slot[place] - 'a'];
-				std::memcpy(at, text.bytes, text_capacity);
-				at += text.size;
+				const char slot = (*entry)[place];
+				std::memcpy(at, slots.bytes_of(slot), text_capacity);
+				at += slots.size_of(slot);
 			}
-		}
-		if (++in_row == row_length) {
-			at = std::copy(row_end, row_end + sizeof row_end - 1, at);
-			write_text(row, static_cast<std::size_t>(at - row));
-			at = row;
-			in_row = 0;
-		} else {
 			*at++ = '\t';
 		}
+		std::memcpy(at, row_end, sizeof row_end - 1);
+		at += sizeof row_end - 1;
+		write_text(row, static_cast<std::size_t>(at - row));
 	}
 	line_end_with_flush();
 	write_text("Total number of combinations : ");

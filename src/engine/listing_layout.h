@@ -4,10 +4,14 @@
 
 namespace tetradix {
 
-// Writes the arrangements named by order (each entry names four of the
-// slots a, b, c, d in print order) in rows of row_length, then the closing
-// line end and the total line for count arrangements.
-void write_rows_and_total(const char *const order[], int count, int row_length);
+// One arrangement: four of the slots a, b, c, d, named by letter in print
+// order.
+using slot_order = char[5];
+
+// Writes the arrangements named by order in rows of row_length (count is a
+// whole number of rows), then the closing line end and the total line for
+// count arrangements.
+void write_rows_and_total(const slot_order order[], int count, int row_length);
 
 }  // namespace tetradix
 

@@ -11,7 +11,7 @@ namespace tetradix {
 namespace {
 
 template <int N>
-void write_listing(const char *const (&order)[N], int row_length)
+void write_listing(const slot_order (&order)[N], int row_length)
 {
 	write_rows_and_total(order, N, row_length);
 }
@@ -20,7 +20,7 @@ void write_listing(const char *const (&order)[N], int row_length)
 // clang-format off
 
 // Lexicographic in the slots; row r holds the orders that begin with slot r.
-const char *const all_different_order[] = {
+constexpr slot_order all_different_order[] = {
 	"abcd", "abdc", "acbd", "acdb", "adbc", "adcb",
 	"bacd", "badc", "bcad", "bcda", "bdac", "bdca",
 	"cabd", "cadb", "cbad", "cbda", "cdab", "cdba",
@@ -28,19 +28,19 @@ const char *const all_different_order[] = {
 };
 
 // a, b hold the pair; each place pair for the two singles c, d comes once.
-const char *const one_pair_order[] = {
+constexpr slot_order one_pair_order[] = {
 	"abcd", "dcba", "abdc", "cdba",
 	"acbd", "dbca", "adbc", "cbda",
 	"acdb", "bdca", "cabd", "dbac",
 };
 
 // The odd digit in a moves one place to the right each time.
-const char *const three_of_a_kind_order[] = {
+constexpr slot_order three_of_a_kind_order[] = {
 	"abcd", "bacd", "bcad", "bcda",
 };
 
 // Each even entry is the one before it with the two pair values exchanged.
-const char *const two_pairs_order[] = {
+constexpr slot_order two_pairs_order[] = {
 	"abcd", "cdab", "acdb",
 	"cabd", "acbd", "cadb",
 };

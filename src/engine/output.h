@@ -1,5 +1,5 @@
-// The three kinds of write that all output is made of: a text literal, an
-// integer in the stream's default format, and a line end with flush. Each
+// The kinds of write that all output is made of: a text, an integer in the
+// stream's default format, a flush, and a line end with flush. Each
 // goes straight to std::cout's buffer: the same bytes and the same flushes
 // as through the stream's operators, without their per-call bookkeeping.
 // A failure marks the stream bad, as the operators do, and once it is bad
@@ -35,15 +35,21 @@ inline void write_integer(std::int32_t value)
 	write_text(digits, static_cast<std::size_t>(end - digits));
 }
 
+inline void flush_output()
+{
+	if (std::cout && std::cout.rdbuf()->pubsync() == -1)
+		std::cout.setstate(std::ios::badbit);
+}
+
 inline void line_end_with_flush()
 {
 	if (!std::cout)
 		return;
-	std::streambuf &buffer = *std::cout.rdbuf();
-	if (std::char_traits<char>::eq_int_type(buffer.sputc('\n'),
-						std::char_traits<char>::eof()) ||
-	    buffer.pubsync() == -1)
+	if (std::char_traits<char>::eq_int_type(std::cout.rdbuf()->sputc('\n'),
+						std::char_traits<char>::eof()))
 		std::cout.setstate(std::ios::badbit);
+	else
+		flush_output();
 }
 
 }  // namespace tetradix

@@ -1,9 +1,9 @@
 #include <unistd.h>
 
-#include <iostream>
 #include <string>
 
 #include "commands.h"
+#include "output.h"
 #include "terminal_clear.h"
 
 namespace tetradix {
@@ -19,10 +19,10 @@ void clear_screen()
 		isatty(STDOUT_FILENO) != 0 ? terminal_clear_sequence() : "";
 
 	if (clear.empty())
-		std::cout << '\f';
+		write_text("\f");
 	else
-		std::cout << clear;
-	std::cout.flush();
+		write_text(clear.data(), clear.size());
+	flush_output();
 }
 
 }  // namespace tetradix

@@ -1,9 +1,8 @@
 #include <windows.h>
 
-#include <iostream>
-
 #include "commands.h"
 #include "is_console.h"
+#include "output.h"
 
 namespace tetradix {
 
@@ -14,11 +13,12 @@ void clear_screen()
 	static const bool console = is_console(STD_OUTPUT_HANDLE);
 
 	if (!console) {
-		std::cout << '\f' << std::flush;
+		write_text("\f");
+		flush_output();
 		return;
 	}
 	// What the stream still holds belongs before the clear.
-	std::cout.flush();
+	flush_output();
 	const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
 	CONSOLE_SCREEN_BUFFER_INFO screen;
 	if (GetConsoleScreenBufferInfo(out, &screen) == 0)
