@@ -1,15 +1,15 @@
-# Windows: the engine's and the console's own tests run under Wine; whole
-# sessions are driven from the build machine (pipes, a terminal) by a test
-# program built for it, against tetradix.exe under Wine.
+# Windows: the engine's, the console's and the integer reader's own tests
+# run under Wine; whole sessions are driven from the build machine (pipes, a
+# terminal) by a test program built for it, against tetradix.exe under Wine.
 add_executable(console_tests windows/key_press_test.cpp)
 target_include_directories(console_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/console/windows)
 target_link_libraries(console_tests PRIVATE
   tetradix_console tetradix_warnings GTest::gtest_main)
 
-foreach(suite engine_tests console_tests)
+foreach(suite engine_tests console_tests read_integer_tests)
   add_test(NAME ${suite} COMMAND ${suite})
 endforeach()
-# A native build runs those two as they are; the rest needs Wine and the
+# A native build runs those three as they are; the rest needs Wine and the
 # build machine.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   return()
@@ -21,7 +21,8 @@ add_test(NAME wine_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
 
-set_tests_properties(engine_tests console_tests PROPERTIES FIXTURES_REQUIRED wine)
+set_tests_properties(engine_tests console_tests read_integer_tests
+  PROPERTIES FIXTURES_REQUIRED wine)
 
 include(ExternalProject)
 ExternalProject_Add(windows_sessions
