@@ -3,15 +3,19 @@
 // writes, each as a 4-byte length in native byte order and then its bytes.
 // How the file is brought in is the argument, so that the benchmark can
 // measure each way side by side and keep the fastest:
-//   copy   read in 64 KiB pieces into a growing buffer
-//   exact  read whole into a buffer of the file's size
-//   map    map the file
+//   copy      read in 64 KiB pieces into a growing buffer
+//   exact     read whole into a buffer of the file's size, not cleared first
+//   map       map the file, its pages brought in as they are first read
+//   populate  map the file with all its pages brought in at once
+// The same source is also linked statically, which spares the dynamic
+// loader's work at start.
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -43,21 +47,21 @@ int replay_exact()
 	struct stat file;
 	if (fstat(STDIN_FILENO, &file) != 0)
 		return 1;
-	std::vector<char> writes(static_cast<std::size_t>(file.st_size));
+	const auto size = static_cast<std::size_t>(file.st_size);
+	const std::unique_ptr<char[]> writes(new char[size]);
 	std::size_t got = 0;
-	for (ssize_t n; got < writes.size() &&
-			(n = read(STDIN_FILENO, writes.data() + got, writes.size() - got)) > 0;)
+	for (ssize_t n; got < size && (n = read(STDIN_FILENO, writes.get() + got, size - got)) > 0;)
 		got += static_cast<std::size_t>(n);
-	return replay(writes.data(), writes.data() + got);
+	return replay(writes.get(), writes.get() + got);
 }
 
-int replay_mapped()
+int replay_mapped(int flags)
 {
 	struct stat file;
 	if (fstat(STDIN_FILENO, &file) != 0)
 		return 1;
 	const auto size = static_cast<std::size_t>(file.st_size);
-	void *const mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
+	void *const mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | flags, STDIN_FILENO, 0);
 	if (mapped == MAP_FAILED)
 		return 1;
 	const char *const at = static_cast<const char *>(mapped);
@@ -73,5 +77,7 @@ int main(int argc, char **argv)
 		return replay_copied();
 	if (std::strcmp(way, "exact") == 0)
 		return replay_exact();
-	return replay_mapped();
+	if (std::strcmp(way, "populate") == 0)
+		return replay_mapped(MAP_POPULATE);
+	return replay_mapped(0);
 }

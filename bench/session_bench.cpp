@@ -77,12 +77,13 @@ double timed_run(const char *program, const std::string &input_path, const char 
 	return seconds;
 }
 
-std::string output_of(const char *program, const std::string &input_path)
+std::string output_of(const char *program, const std::string &input_path,
+		      const char *argument = nullptr)
 {
 	int result[2];
 	must(pipe(result) == 0, "pipe");
 	const int in = open(input_path.c_str(), O_RDONLY);
-	const pid_t pid = spawn(program, in, result[1]);
+	const pid_t pid = spawn(program, in, result[1], argument);
 	close(in);
 	close(result[1]);
 	std::string out = tetradix::testing::read_all(result[0]);
@@ -137,7 +138,7 @@ double median(std::vector<double> values)
 struct batch_files {
 	std::string directory, entries, writes;
 	std::size_t write_calls = 0;
-	std::size_t output_size = 0;
+	std::string output;
 
 	batch_files()
 	{
@@ -150,18 +151,16 @@ struct batch_files {
 		const tetradix::testing::dialogue_output session =
 			tetradix::testing::dialogue_writes(input);
 		must(session.unflushed.empty(), "bytes left unflushed");
-		std::string replay, output;
+		std::string replay;
 		for (const std::string &written : session.writes) {
 			tetradix::testing::append_piece(replay, written, 0, written.size());
 			output += written;
 		}
 		std::ofstream(entries, std::ios::binary) << input;
 		std::ofstream(writes, std::ios::binary) << replay;
-		// The floor must write exactly what the program writes.
 		must(output == output_of(TETRADIX_PROGRAM, entries),
-		     "the floor does not replay the program's output");
+		     "the recorded writes are not the program's output");
 		write_calls = session.writes.size();
-		output_size = output.size();
 	}
 	~batch_files()
 	{
@@ -173,8 +172,23 @@ struct batch_files {
 	batch_files &operator=(const batch_files &) = delete;
 };
 
-// The ways the floor can bring its file in; the fastest is the floor.
-const char *const floor_ways[] = {"copy", "exact", "map"};
+// The candidates for the floor: each way of bringing the file in, linked
+// dynamically and statically. The fastest is the floor.
+struct floor_way {
+	const char *name;
+	const char *program;
+	const char *argument;
+};
+const floor_way floor_ways[] = {
+	{"copy", TETRADIX_FLOOR, "copy"},
+	{"exact", TETRADIX_FLOOR, "exact"},
+	{"map", TETRADIX_FLOOR, "map"},
+	{"populate", TETRADIX_FLOOR, "populate"},
+	{"static_copy", TETRADIX_FLOOR_STATIC, "copy"},
+	{"static_exact", TETRADIX_FLOOR_STATIC, "exact"},
+	{"static_map", TETRADIX_FLOOR_STATIC, "map"},
+	{"static_populate", TETRADIX_FLOOR_STATIC, "populate"},
+};
 constexpr std::size_t floor_way_count = std::size(floor_ways);
 
 // Both sides on one processor: unpinned, the same pair's medians wander by
@@ -193,6 +207,10 @@ void pin_to_one_processor()
 void batch_session(benchmark::State &state)
 {
 	const batch_files files;
+	// Every candidate must write exactly what the program writes.
+	for (const floor_way &way : floor_ways)
+		must(output_of(way.program, files.writes, way.argument) == files.output,
+		     std::string("the floor's way ") + way.name + " writes other bytes");
 	pin_to_one_processor();
 	std::vector<double> program;
 	std::vector<std::vector<double>> floors(floor_way_count);
@@ -204,8 +222,9 @@ void batch_session(benchmark::State &state)
 			if (which == floor_way_count)
 				program_seconds = timed_run(TETRADIX_PROGRAM, files.entries);
 			else
-				floors[which].push_back(
-					timed_run(TETRADIX_FLOOR, files.writes, floor_ways[which]));
+				floors[which].push_back(timed_run(floor_ways[which].program,
+								  files.writes,
+								  floor_ways[which].argument));
 		}
 		++round;
 		state.SetIterationTime(program_seconds);
@@ -213,7 +232,7 @@ void batch_session(benchmark::State &state)
 	}
 	std::size_t fastest = 0;
 	for (std::size_t way = 0; way < floor_way_count; ++way) {
-		state.counters[std::string("floor_") + floor_ways[way] + "_ms"] =
+		state.counters[std::string("floor_") + floor_ways[way].name + "_ms"] =
 			median(floors[way]) * 1e3;
 		if (median(floors[way]) < median(floors[fastest]))
 			fastest = way;
@@ -227,8 +246,8 @@ void batch_session(benchmark::State &state)
 	state.counters["write_calls"] = static_cast<double>(files.write_calls);
 	// All but the exit's line end answers the entries before the closing one.
 	state.counters["peak_KiB"] =
-		static_cast<double>(peak_memory_kib(batch_entries(), files.output_size - 1));
-	state.SetLabel(std::string("floor: ") + floor_ways[fastest]);
+		static_cast<double>(peak_memory_kib(batch_entries(), files.output.size() - 1));
+	state.SetLabel(std::string("floor: ") + floor_ways[fastest].name);
 }
 
 BENCHMARK(batch_session)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
