@@ -14,8 +14,8 @@ namespace {
 // Widest value: the thousands digit of the smallest integer, "-2147483". The
 // other slots hold one digit each, with a minus sign when negative.
 constexpr int text_capacity = 8;
-// Widest row: six arrangements with their tabs, and the row's end.
-constexpr int row_capacity = 6 * (text_capacity + 3 * 2 + 1) + 4;
+// Widest arrangement: one such value, three of a digit and a sign, a tab.
+constexpr int arrangement_capacity = text_capacity + 3 * 2 + 1;
 
 // The slots' texts, each copied as one block of text_capacity bytes and then
 // advanced over by its size; indexed by the slot's letter.
@@ -61,19 +61,38 @@ slot_texts texts_of_slots()
 
 // A tab follows every arrangement; the last of a row has this after its tab.
 constexpr char row_end[] = " \n \n";
+constexpr char total_label[] = "Total number of combinations : ";
+
+// Room for the listings' longest rows, six arrangements, many times over.
+constexpr int longest_row = 6;
+constexpr int listing_capacity = 512;
+
+char *append(char *at, const char *text, std::size_t size)
+{
+	std::memcpy(at, text, size);
+	return at + size;
+}
 
 }  // namespace
 
-// Each row is formatted here and handed to the stream whole, in the stream's
-// default format, each slot's value converted once; the stream flushes no
-// earlier than before.
+// The rows up to the flush after them are formatted here and handed to the
+// stream in one piece, as is the total line: the stream's default format,
+// each slot's value converted once, and the same flushes.
 void write_rows_and_total(const slot_order order[], int count, int row_length)
 {
 	const slot_texts slots = texts_of_slots();
-	// The room after the row's last byte takes the last block copied.
-	char row[row_capacity + text_capacity];
+	char text[listing_capacity];
+	// A row begins only where it, the line end after the rows and the last
+	// block copied fit.
+	const char *const last_row_start =
+		text + sizeof text -
+		(longest_row * arrangement_capacity + (sizeof row_end - 1) + 1 + text_capacity);
+	char *at = text;
 	for (const slot_order *entry = order; entry != order + count;) {
-		char *at = row;
+		if (at > last_row_start) {
+			write_text(text, static_cast<std::size_t>(at - text));
+			at = text;
+		}
 		for (const slot_order *const row_last = entry + row_length; entry != row_last;
 		     ++entry) {
 			for (int place = 0; place < 4; ++place) {
@@ -83,14 +102,17 @@ void write_rows_and_total(const slot_order order[], int count, int row_length)
 			}
 			*at++ = '\t';
 		}
-		std::memcpy(at, row_end, sizeof row_end - 1);
-		at += sizeof row_end - 1;
-		write_text(row, static_cast<std::size_t>(at - row));
+		at = append(at, row_end, sizeof row_end - 1);
 	}
-	line_end_with_flush();
-	write_text("Total number of combinations : ");
-	write_integer(count);
-	line_end_with_flush();
+	*at++ = '\n';
+	write_text(text, static_cast<std::size_t>(at - text));
+	flush_output();
+
+	at = append(text, total_label, sizeof total_label - 1);
+	at = std::to_chars(at, text + sizeof text, count).ptr;
+	*at++ = '\n';
+	write_text(text, static_cast<std::size_t>(at - text));
+	flush_output();
 	line_end_with_flush();
 }
 

@@ -8,9 +8,9 @@ namespace tetradix {
 // order.
 using slot_order = char[5];
 
-// Writes the arrangements named by order in rows of row_length (count is a
-// whole number of rows), then the closing line end and the total line for
-// count arrangements.
+// Writes the arrangements named by order in rows of row_length, at most six
+// (count is a whole number of rows), then the closing line end and the total
+// line for count arrangements.
 void write_rows_and_total(const slot_order order[], int count, int row_length);
 
 }  // namespace tetradix
