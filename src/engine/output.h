@@ -1,6 +1,6 @@
-// The kinds of write that all output is made of: a text, an integer in the
-// stream's default format, a flush, and a line end with flush. Each
-// goes straight to std::cout's buffer: the same bytes and the same flushes
+// The kinds of write that all output is made of: a text, a character, an
+// integer in the stream's default format, a flush, and a line end with
+// flush. Each goes straight to std::cout's buffer: the same bytes and the same flushes
 // as through the stream's operators, without their per-call bookkeeping.
 // A failure marks the stream bad, as the operators do, and once it is bad
 // nothing more is handed on.
@@ -21,10 +21,21 @@ inline void write_text(const char *text, std::size_t size)
 		std::cout.setstate(std::ios::badbit);
 }
 
+// Nearly always a store into the buffer, without a call.
+inline void write_character(char character)
+{
+	if (std::cout && std::char_traits<char>::eq_int_type(std::cout.rdbuf()->sputc(character),
+							     std::char_traits<char>::eof()))
+		std::cout.setstate(std::ios::badbit);
+}
+
 template <std::size_t N>
 void write_text(const char (&text)[N])
 {
-	write_text(text, N - 1);
+	if constexpr (N == 2)
+		write_character(text[0]);
+	else
+		write_text(text, N - 1);
 }
 
 // No minimum width, no plus sign, no grouping, a minus sign when negative.
@@ -43,13 +54,8 @@ inline void flush_output()
 
 inline void line_end_with_flush()
 {
-	if (!std::cout)
-		return;
-	if (std::char_traits<char>::eq_int_type(std::cout.rdbuf()->sputc('\n'),
-						std::char_traits<char>::eof()))
-		std::cout.setstate(std::ios::badbit);
-	else
-		flush_output();
+	write_character('\n');
+	flush_output();
 }
 
 }  // namespace tetradix
