@@ -46,17 +46,33 @@ protected:
 	int sync() override { return write_held(); }
 
 private:
+	// Nearly always one call that takes it all.
 	int write_held()
 	{
 		if (failed_)
 			return -1;
-		for (const char *at = pbase(); at < pptr();) {
-			const ssize_t written =
-				write(STDOUT_FILENO, at, static_cast<size_t>(pptr() - at));
+		const auto held = static_cast<size_t>(pptr() - pbase());
+		if (held == 0)
+			return 0;
+		const ssize_t written = write(STDOUT_FILENO, pbase(), held);
+		if (written != static_cast<ssize_t>(held))
+			return write_rest(written);
+		pbump(-static_cast<int>(held));
+		return 0;
+	}
+
+	// After a call that took part or was interrupted.
+	int write_rest(ssize_t written)
+	{
+		const char *at = pbase();
+		for (;;) {
 			if (written > 0)
 				at += written;
 			else if (written == 0 || errno != EINTR)
 				return fail();
+			if (at == pptr())
+				break;
+			written = write(STDOUT_FILENO, at, static_cast<size_t>(pptr() - at));
 		}
 		setp(bytes_, bytes_ + sizeof bytes_);
 		return 0;
