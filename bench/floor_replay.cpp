@@ -1,6 +1,9 @@
 // The floor of a session: replays its output with one write call per flush
 // that wrote, and does nothing else. The file on standard input holds the
-// writes, each as a 4-byte length in native byte order and then its bytes.
+// number of writes and then each write's length, as 4-byte integers in
+// native byte order, and then all their bytes. (With each length next to its
+// bytes, reading the lengths would bring the whole file through the cache;
+// written to /dev/null, the bytes themselves are never read.)
 // How the file is brought in is the argument, so that the benchmark can
 // measure each way side by side and keep the fastest:
 //   copy      read in 64 KiB pieces into a growing buffer
@@ -20,15 +23,30 @@
 
 namespace {
 
+std::uint32_t number_at(const char *at)
+{
+	std::uint32_t number;
+	std::memcpy(&number, at, sizeof number);
+	return number;
+}
+
 int replay(const char *at, const char *end)
 {
-	while (end - at >= 4) {
-		std::uint32_t size;
-		std::memcpy(&size, at, sizeof size);
-		at += sizeof size;
-		if (write(STDOUT_FILENO, at, size) != static_cast<ssize_t>(size))
+	constexpr std::size_t number_size = sizeof(std::uint32_t);
+	if (end - at < static_cast<std::ptrdiff_t>(number_size))
+		return 1;
+	const std::uint32_t count = number_at(at);
+	const char *length = at + number_size;
+	const char *bytes = length + std::size_t{count} * number_size;
+	if (bytes > end)
+		return 1;
+	for (std::uint32_t write_number = 0; write_number < count; ++write_number) {
+		const std::uint32_t size = number_at(length);
+		length += number_size;
+		if (static_cast<std::size_t>(end - bytes) < size ||
+		    write(STDOUT_FILENO, bytes, size) != static_cast<ssize_t>(size))
 			return 1;
-		at += size;
+		bytes += size;
 	}
 	return 0;
 }

@@ -151,11 +151,19 @@ struct batch_files {
 		const tetradix::testing::dialogue_output session =
 			tetradix::testing::dialogue_writes(input);
 		must(session.unflushed.empty(), "bytes left unflushed");
-		std::string replay;
+		// The floor's file: the number of writes, their lengths, their bytes.
+		std::string lengths;
+		const auto append_number = [](std::string &to, std::size_t number) {
+			const auto value = static_cast<std::uint32_t>(number);
+			to.append(reinterpret_cast<const char *>(&value), sizeof value);
+		};
 		for (const std::string &written : session.writes) {
-			tetradix::testing::append_piece(replay, written, 0, written.size());
+			append_number(lengths, written.size());
 			output += written;
 		}
+		std::string replay;
+		append_number(replay, session.writes.size());
+		replay += lengths + output;
 		std::ofstream(entries, std::ios::binary) << input;
 		std::ofstream(writes, std::ios::binary) << replay;
 		must(output == output_of(TETRADIX_PROGRAM, entries),
@@ -201,9 +209,38 @@ void pin_to_one_processor()
 	must(sched_setaffinity(0, sizeof one, &one) == 0, "sched_setaffinity");
 }
 
-// In each round the program and every way of the floor run once, in an
-// order that turns from round to round; the ratio is taken per round
-// against the way that is fastest over all rounds.
+// Rounds in which every way of the floor runs once, in an order that turns
+// from round to round. The machine's speed drifts over seconds, so each way
+// is scored by its time against the median of its round, and the way with
+// the lowest median score is the floor.
+constexpr int choosing_rounds = 15;
+
+std::size_t fastest_floor_way(const batch_files &files, benchmark::State &state)
+{
+	std::vector<std::vector<double>> scores(floor_way_count);
+	for (int round = 0; round < choosing_rounds; ++round) {
+		std::vector<double> times(floor_way_count);
+		for (std::size_t slot = 0; slot < floor_way_count; ++slot) {
+			const std::size_t way = (slot + round) % floor_way_count;
+			times[way] = timed_run(floor_ways[way].program, files.writes,
+					       floor_ways[way].argument);
+		}
+		const double round_median = median(times);
+		for (std::size_t way = 0; way < floor_way_count; ++way)
+			scores[way].push_back(times[way] / round_median);
+	}
+	std::size_t fastest = 0;
+	for (std::size_t way = 0; way < floor_way_count; ++way) {
+		state.counters[std::string("floor_") + floor_ways[way].name] = median(scores[way]);
+		if (median(scores[way]) < median(scores[fastest]))
+			fastest = way;
+	}
+	return fastest;
+}
+
+// First the floor is chosen; then each iteration is a pair, the program and
+// the floor run one right after the other, which of them first alternating.
+// The ratio is the median of the pairs' ratios.
 void batch_session(benchmark::State &state)
 {
 	const batch_files files;
@@ -212,42 +249,35 @@ void batch_session(benchmark::State &state)
 		must(output_of(way.program, files.writes, way.argument) == files.output,
 		     std::string("the floor's way ") + way.name + " writes other bytes");
 	pin_to_one_processor();
-	std::vector<double> program;
-	std::vector<std::vector<double>> floors(floor_way_count);
-	std::size_t round = 0;
+	const floor_way &floor = floor_ways[fastest_floor_way(files, state)];
+	const auto run_floor = [&] { return timed_run(floor.program, files.writes, floor.argument); };
+	const auto run_program = [&] { return timed_run(TETRADIX_PROGRAM, files.entries); };
+
+	std::vector<double> program, floor_times, ratios;
+	bool program_first = true;
 	for (auto _ : state) {
-		double program_seconds = 0;
-		for (std::size_t slot = 0; slot <= floor_way_count; ++slot) {
-			const std::size_t which = (slot + round) % (floor_way_count + 1);
-			if (which == floor_way_count)
-				program_seconds = timed_run(TETRADIX_PROGRAM, files.entries);
-			else
-				floors[which].push_back(timed_run(floor_ways[which].program,
-								  files.writes,
-								  floor_ways[which].argument));
+		double program_seconds, floor_seconds;
+		if (program_first) {
+			program_seconds = run_program();
+			floor_seconds = run_floor();
+		} else {
+			floor_seconds = run_floor();
+			program_seconds = run_program();
 		}
-		++round;
+		program_first = !program_first;
 		state.SetIterationTime(program_seconds);
 		program.push_back(program_seconds);
+		floor_times.push_back(floor_seconds);
+		ratios.push_back(program_seconds / floor_seconds);
 	}
-	std::size_t fastest = 0;
-	for (std::size_t way = 0; way < floor_way_count; ++way) {
-		state.counters[std::string("floor_") + floor_ways[way].name + "_ms"] =
-			median(floors[way]) * 1e3;
-		if (median(floors[way]) < median(floors[fastest]))
-			fastest = way;
-	}
-	std::vector<double> ratios;
-	for (std::size_t i = 0; i < program.size(); ++i)
-		ratios.push_back(program[i] / floors[fastest][i]);
 	state.counters["ratio_to_floor"] = median(ratios);
 	state.counters["program_ms"] = median(program) * 1e3;
-	state.counters["floor_ms"] = median(floors[fastest]) * 1e3;
+	state.counters["floor_ms"] = median(floor_times) * 1e3;
 	state.counters["write_calls"] = static_cast<double>(files.write_calls);
 	// All but the exit's line end answers the entries before the closing one.
 	state.counters["peak_KiB"] =
 		static_cast<double>(peak_memory_kib(batch_entries(), files.output.size() - 1));
-	state.SetLabel(std::string("floor: ") + floor_ways[fastest].name);
+	state.SetLabel(std::string("floor: ") + floor.name);
 }
 
 BENCHMARK(batch_session)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
