@@ -250,7 +250,9 @@ void batch_session(benchmark::State &state)
 		     std::string("the floor's way ") + way.name + " writes other bytes");
 	pin_to_one_processor();
 	const floor_way &floor = floor_ways[fastest_floor_way(files, state)];
-	const auto run_floor = [&] { return timed_run(floor.program, files.writes, floor.argument); };
+	const auto run_floor = [&] {
+		return timed_run(floor.program, files.writes, floor.argument);
+	};
 	const auto run_program = [&] { return timed_run(TETRADIX_PROGRAM, files.entries); };
 
 	std::vector<double> program, floor_times, ratios;

@@ -64,8 +64,9 @@ std::ios::iostate extract(std::streambuf &buffer, std::int32_t &value)
 	if (negative || c == '+')
 		c = buffer.snextc();
 	// The magnitude of the range's bound on this side.
-	const std::int64_t bound = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
-					    : std::numeric_limits<std::int32_t>::max();
+	const std::int64_t bound = negative
+					   ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
+					   : std::numeric_limits<std::int32_t>::max();
 	std::int64_t magnitude = 0;
 	bool any_digit = false;
 	bool out_of_range = false;

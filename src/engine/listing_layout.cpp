@@ -13,9 +13,9 @@ namespace {
 
 // Widest value: the thousands digit of the smallest integer, "-2147483". The
 // other slots hold one digit each, with a minus sign when negative.
-constexpr int text_capacity = 8;
-// Widest arrangement: one such value, three of a digit and a sign, a tab.
-constexpr int arrangement_capacity = text_capacity + 3 * 2 + 1;
+constexpr std::size_t text_capacity = 8;
+// Widest arrangement: one such value, three of a sign and a digit, a tab.
+constexpr std::size_t arrangement_capacity = text_capacity + 6 + 1;
 
 // The slots' texts, each copied as one block of text_capacity bytes and then
 // advanced over by its size; indexed by the slot's letter.
@@ -46,8 +46,8 @@ std::size_t convert(std::int32_t value, char (&text)[text_capacity])
 		text[1] = static_cast<char>('0' - value);
 		return 2;
 	}
-	return static_cast<std::size_t>(
-		std::to_chars(text, text + text_capacity, value).ptr - text);
+	return static_cast<std::size_t>(std::to_chars(text, text + text_capacity, value).ptr -
+					text);
 }
 
 slot_texts texts_of_slots()
@@ -64,8 +64,8 @@ constexpr char row_end[] = " \n \n";
 constexpr char total_label[] = "Total number of combinations : ";
 
 // Room for the listings' longest rows, six arrangements, many times over.
-constexpr int longest_row = 6;
-constexpr int listing_capacity = 512;
+constexpr std::size_t longest_row = 6;
+constexpr std::size_t listing_capacity = 512;
 
 char *append(char *at, const char *text, std::size_t size)
 {

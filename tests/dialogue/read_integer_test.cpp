@@ -61,7 +61,8 @@ std::vector<outcome> reads_of(const std::string &input, Read read)
 
 void expect_as_the_stream(const std::string &input)
 {
-	const auto ours = reads_of(input, [](std::istream &in, std::int32_t &v) { read_integer(in, v); });
+	const auto ours =
+		reads_of(input, [](std::istream &in, std::int32_t &v) { read_integer(in, v); });
 	const auto theirs = reads_of(input, [](std::istream &in, std::int32_t &v) {
 		int read = v;
 		in >> read;
@@ -73,12 +74,28 @@ void expect_as_the_stream(const std::string &input)
 TEST(ReadInteger, AsTheStreamAtTheBoundsAndBeyond)
 {
 	const std::string inputs[] = {
-		"2147483647", "2147483648", "-2147483648", "-2147483649", "+2147483647",
-		"+2147483648", "4294967295", "4294967296", "-4294967296", "9223372036854775807",
-		"9223372036854775808", "-9223372036854775808", "-9223372036854775809",
-		"18446744073709551616", "-0000000000002147483648", "000000000000000000009999",
-		std::string(400, '9'), "-" + std::string(400, '9'), "21474836470", "-21474836480",
-		"1234567890123 5", "-9999\n-10000\n9999\n10000\n",
+		"2147483647",
+		"2147483648",
+		"-2147483648",
+		"-2147483649",
+		"+2147483647",
+		"+2147483648",
+		"4294967295",
+		"4294967296",
+		"-4294967296",
+		"9223372036854775807",
+		"9223372036854775808",
+		"-9223372036854775808",
+		"-9223372036854775809",
+		"18446744073709551616",
+		"-0000000000002147483648",
+		"000000000000000000009999",
+		std::string(400, '9'),
+		"-" + std::string(400, '9'),
+		"21474836470",
+		"-21474836480",
+		"1234567890123 5",
+		"-9999\n-10000\n9999\n10000\n",
 	};
 	for (const std::string &input : inputs) {
 		expect_as_the_stream(input);

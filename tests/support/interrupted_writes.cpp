@@ -1,7 +1,8 @@
 // Loaded into the program under test: every third write to standard output
 // is interrupted (EINTR) and the others take at most three bytes, as at a
-// descriptor that signals keep interrupting; so a flush meets either first. At exit the number of calls it
-// cut short goes to the file TETRADIX_CUT_WRITES_FILE names.
+// descriptor that signals keep interrupting, so a flush meets either first.
+// At exit the number of calls it cut short goes to the file that
+// TETRADIX_CUT_WRITES_FILE names.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
