@@ -11,11 +11,14 @@ namespace tetradix {
 
 namespace {
 
-// Widest value: the thousands digit of the smallest integer, "-2147483". The
-// other slots hold one digit each, with a minus sign when negative.
-constexpr std::size_t text_capacity = 8;
-// Widest arrangement: one such value, three of a sign and a digit, a tab.
-constexpr std::size_t arrangement_capacity = text_capacity + 6 + 1;
+// Widest value: a minus sign and ten digits. (Only the thousands slot can
+// hold more than a sign and a digit, and at most "-2147483", but the slots
+// are shared integers that anything may have set.)
+constexpr std::size_t value_capacity = 11;
+// A value's text, copied as one block of this size.
+constexpr std::size_t text_capacity = 16;
+// Widest arrangement: four such values and a tab.
+constexpr std::size_t arrangement_capacity = 4 * value_capacity + 1;
 
 // The slots' texts, each copied as one block of text_capacity bytes and then
 // advanced over by its size; indexed by the slot's letter.
@@ -46,7 +49,7 @@ std::size_t convert(std::int32_t value, char (&text)[text_capacity])
 		text[1] = static_cast<char>('0' - value);
 		return 2;
 	}
-	return static_cast<std::size_t>(std::to_chars(text, text + text_capacity, value).ptr -
+	return static_cast<std::size_t>(std::to_chars(text, text + value_capacity, value).ptr -
 					text);
 }
 

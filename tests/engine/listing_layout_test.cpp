@@ -1,7 +1,11 @@
-// The shared layout for more arrangements than one piece of it holds.
+// The shared layout for more arrangements than one piece of it holds, and
+// for slot values of any width.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "engine.h"
@@ -11,20 +15,24 @@
 namespace tetradix {
 namespace {
 
-TEST(ListingLayout, ManyWideRowsComeWholeAndUnflushedBeforeTheTotal)
+class ListingLayout : public ::testing::TestWithParam<std::array<std::int32_t, 4>> {};
+
+TEST_P(ListingLayout, ManyRowsComeWholeAndUnflushedBeforeTheTotal)
 {
-	// Every slot at its widest, ten rows of six.
-	a = -2147483;
-	b = -9;
-	c = -8;
-	d = -7;
+	a = GetParam()[0];
+	b = GetParam()[1];
+	c = GetParam()[2];
+	d = GetParam()[3];
+	// Ten rows of six, each arrangement d c b a.
 	slot_order order[60];
 	for (slot_order &entry : order)
 		std::memcpy(entry, "dcba", sizeof entry);
+	const std::string arrangement =
+		std::to_string(d) + std::to_string(c) + std::to_string(b) + std::to_string(a);
 	std::string rows;
 	for (int row = 0; row < 10; ++row) {
 		for (int entry = 0; entry < 6; ++entry)
-			rows += "-7-8-9-2147483\t";
+			rows += arrangement + "\t";
 		rows += " \n \n";
 	}
 
@@ -33,6 +41,16 @@ TEST(ListingLayout, ManyWideRowsComeWholeAndUnflushedBeforeTheTotal)
 	EXPECT_EQ(capture.recorder().with_flushes(),
 		  rows + "\n|Total number of combinations : 60\n|\n|");
 }
+
+constexpr std::int32_t smallest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+	Slots, ListingLayout,
+	::testing::Values(std::array<std::int32_t, 4>{1, 2, 3, 4},
+			  std::array<std::int32_t, 4>{-2147483, -9, -8, -7},
+			  std::array<std::int32_t, 4>{smallest, smallest, smallest, smallest},
+			  std::array<std::int32_t, 4>{largest, -10, 10, smallest}));
 
 }  // namespace
 }  // namespace tetradix
