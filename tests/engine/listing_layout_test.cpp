@@ -45,12 +45,16 @@ TEST_P(ListingLayout, ManyRowsComeWholeAndUnflushedBeforeTheTotal)
 constexpr std::int32_t smallest = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-	Slots, ListingLayout,
-	::testing::Values(std::array<std::int32_t, 4>{1, 2, 3, 4},
-			  std::array<std::int32_t, 4>{-2147483, -9, -8, -7},
-			  std::array<std::int32_t, 4>{smallest, smallest, smallest, smallest},
-			  std::array<std::int32_t, 4>{largest, -10, 10, smallest}));
+INSTANTIATE_TEST_SUITE_P(Slots, ListingLayout,
+			 ::testing::Values(std::array<std::int32_t, 4>{1, 2, 3, 4},
+					   std::array<std::int32_t, 4>{-2147483, -9, -8, -7},
+					   std::array<std::int32_t, 4>{smallest, smallest, smallest,
+								       smallest},
+					   std::array<std::int32_t, 4>{largest, -10, 10, smallest},
+					   // Eight characters and nine, on each side.
+					   std::array<std::int32_t, 4>{-9999999, 99999999, 1, 2},
+					   std::array<std::int32_t, 4>{-10000000, 3, 4, 5},
+					   std::array<std::int32_t, 4>{6, 7, 8, 100000000}));
 
 }  // namespace
 }  // namespace tetradix
