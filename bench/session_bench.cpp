@@ -282,6 +282,8 @@ void batch_session(benchmark::State &state)
 	state.SetLabel(std::string("floor: ") + floor.name);
 }
 
-BENCHMARK(batch_session)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
+// One pair's ratio scatters by about 4% here; the median of 101 pairs lies
+// within about half a percent of where more pairs would put it.
+BENCHMARK(batch_session)->UseManualTime()->Iterations(101)->Unit(benchmark::kMillisecond);
 
 }  // namespace
