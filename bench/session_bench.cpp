@@ -215,6 +215,11 @@ void pin_to_one_processor()
 // the lowest median score is the floor.
 constexpr int choosing_rounds = 15;
 
+double timed_floor_run(const floor_way &way, const batch_files &files)
+{
+	return timed_run(way.program, files.writes, way.argument);
+}
+
 std::size_t fastest_floor_way(const batch_files &files, benchmark::State &state)
 {
 	std::vector<std::vector<double>> scores(floor_way_count);
@@ -222,8 +227,7 @@ std::size_t fastest_floor_way(const batch_files &files, benchmark::State &state)
 		std::vector<double> times(floor_way_count);
 		for (std::size_t slot = 0; slot < floor_way_count; ++slot) {
 			const std::size_t way = (slot + round) % floor_way_count;
-			times[way] = timed_run(floor_ways[way].program, files.writes,
-					       floor_ways[way].argument);
+			times[way] = timed_floor_run(floor_ways[way], files);
 		}
 		const double round_median = median(times);
 		for (std::size_t way = 0; way < floor_way_count; ++way)
@@ -250,9 +254,7 @@ void batch_session(benchmark::State &state)
 		     std::string("the floor's way ") + way.name + " writes other bytes");
 	pin_to_one_processor();
 	const floor_way &floor = floor_ways[fastest_floor_way(files, state)];
-	const auto run_floor = [&] {
-		return timed_run(floor.program, files.writes, floor.argument);
-	};
+	const auto run_floor = [&] { return timed_floor_run(floor, files); };
 	const auto run_program = [&] { return timed_run(TETRADIX_PROGRAM, files.entries); };
 
 	std::vector<double> program, floor_times, ratios;

@@ -27,6 +27,7 @@ TEST(InterruptedWrites, LoseNothingAndAreNoFailure)
 	const program_run cut = run_program(input);
 	unsetenv("LD_PRELOAD");
 	unsetenv("TETRADIX_CUT_WRITES_FILE");
+	unsetenv("ASAN_OPTIONS");
 
 	ASSERT_FALSE(cut.timed_out);
 	EXPECT_EQ(exit_status(cut), 0);

@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <iostream>
 #include <iterator>
 
 #include "commands.h"
+#include "output.h"
 
 namespace tetradix {
 
@@ -153,7 +153,8 @@ void pause_for_key()
 	if (isatty(STDIN_FILENO) == 0)
 		return;
 
-	std::cout << pause_message << std::flush;
+	write_text(pause_message);
+	flush_output();
 	// Only a screen needs showing again; a file keeps what it was given.
 	show_again_on_continuing = isatty(STDOUT_FILENO) != 0;
 	if (tcgetattr(STDIN_FILENO, &found_settings) == 0) {
@@ -165,7 +166,7 @@ void pause_for_key()
 		wait_for_key();
 		leave_pause_mode();
 	}
-	std::cout << std::endl;
+	line_end_with_flush();
 }
 
 }  // namespace tetradix

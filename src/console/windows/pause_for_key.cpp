@@ -1,10 +1,9 @@
 #include <windows.h>
 
-#include <iostream>
-
 #include "commands.h"
 #include "is_console.h"
 #include "key_press.h"
+#include "output.h"
 
 namespace tetradix {
 
@@ -16,14 +15,15 @@ void pause_for_key()
 	if (!is_console(STD_INPUT_HANDLE))
 		return;
 
-	std::cout << pause_message << std::flush;
+	write_text(pause_message);
+	flush_output();
 	const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
 	INPUT_RECORD record;
 	DWORD got = 0;
 	while (ReadConsoleInputA(in, &record, 1, &got) != 0)
 		if (got == 1 && ends_pause(record))
 			break;
-	std::cout << std::endl;
+	line_end_with_flush();
 }
 
 }  // namespace tetradix
