@@ -304,7 +304,8 @@ TEST(JobControlShell, ThePauseIsShownAgainAfterFg)
 
 	shell.type("x");
 	ASSERT_TRUE(eventually([&] { return last_line(shell.screen()) == "$"; })) << shell.screen();
-	shell.type("echo status=$?; stty -g > after");
+	// Renamed into place, so that it is never seen half written.
+	shell.type("echo status=$?; stty -g > after.new && mv after.new after");
 	shell.press("Enter");
 	ASSERT_TRUE(shell.shows("status=0")) << shell.screen();
 	ASSERT_TRUE(eventually([&] { return file_text(shell.path("after")).has_value(); }));

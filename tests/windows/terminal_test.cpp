@@ -13,7 +13,8 @@ namespace tetradix::testing {
 namespace {
 
 // The program in a tmux pane, run by a small script that keeps the
-// terminal's settings from before and after, and the exit status.
+// terminal's settings from before and after, and the exit status; the
+// files the test waits for are renamed into place, never seen half written.
 class console_session : public tmux_pane {
 public:
 	// program_line: the shell command that runs the program; PROGRAM
@@ -26,7 +27,7 @@ public:
 			"stty -g > before\n" +
 			program_line + "\n" +
 			"echo $? > status.new && mv status.new status\n"
-			"stty -g > after\n"
+			"stty -g > after.new && mv after.new after\n"
 			"exec sleep 600\n")
 	{
 	}
