@@ -56,7 +56,7 @@ bool ready_to_extract(std::istream &in, std::ios::iostate &state)
 
 // An optional sign and decimal digits, as far as they go; value is stored
 // only once they have all been read.
-std::ios::iostate extract(std::streambuf &buffer, std::int32_t &value)
+std::ios::iostate take_number(std::streambuf &buffer, std::int32_t &value)
 {
 	std::ios::iostate state = std::ios::goodbit;
 	traits::int_type c = buffer.sgetc();
@@ -102,7 +102,7 @@ std::istream &read_integer(std::istream &in, std::int32_t &value)
 	std::ios::iostate state = std::ios::goodbit;
 	if (ready_to_extract(in, state)) {
 		try {
-			state = extract(*in.rdbuf(), value);
+			state = take_number(*in.rdbuf(), value);
 		} catch (...) {
 			// The buffer could not be read: as the library's own
 			// extractors do, the stream is marked bad, and nothing is

@@ -1,7 +1,8 @@
 // The kinds of write that all output is made of: a text, a character, an
 // integer in the stream's default format, a flush, and a line end with
-// flush. Each goes straight to std::cout's buffer: the same bytes and the same flushes
-// as through the stream's operators, without their per-call bookkeeping.
+// flush. Each goes straight to std::cout's buffer: the same bytes and the
+// same flushes as through the stream's operators, without their per-call
+// bookkeeping.
 // A failure marks the stream bad, as the operators do, and once it is bad
 // nothing more is handed on.
 #ifndef TETRADIX_OUTPUT_H

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "run_program.h"
@@ -13,6 +14,30 @@
 namespace tetradix::testing {
 namespace {
 
+// Set for the programs started in its scope; what was there before comes back.
+class scoped_variable {
+public:
+	scoped_variable(const char *name, const std::string &value) : name_(name)
+	{
+		if (const char *const before = std::getenv(name))
+			before_ = before;
+		setenv(name, value.c_str(), 1);
+	}
+	~scoped_variable()
+	{
+		if (before_)
+			setenv(name_, before_->c_str(), 1);
+		else
+			unsetenv(name_);
+	}
+	scoped_variable(const scoped_variable &) = delete;
+	scoped_variable &operator=(const scoped_variable &) = delete;
+
+private:
+	const char *name_;
+	std::optional<std::string> before_;
+};
+
 TEST(InterruptedWrites, LoseNothingAndAreNoFailure)
 {
 	const std::string input = "1234\n1123\n7777\n-5\n99999\n1221\n0\n";
@@ -20,14 +45,17 @@ TEST(InterruptedWrites, LoseNothingAndAreNoFailure)
 
 	const std::string count_file = ::testing::TempDir() + "tetradix-cut-writes";
 	std::remove(count_file.c_str());
-	setenv("LD_PRELOAD", TETRADIX_INTERRUPTED_WRITES, 1);
-	setenv("TETRADIX_CUT_WRITES_FILE", count_file.c_str(), 1);
-	// A sanitized program must let the library come first.
-	setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
-	const program_run cut = run_program(input);
-	unsetenv("LD_PRELOAD");
-	unsetenv("TETRADIX_CUT_WRITES_FILE");
-	unsetenv("ASAN_OPTIONS");
+	program_run cut;
+	{
+		const scoped_variable preload("LD_PRELOAD", TETRADIX_INTERRUPTED_WRITES);
+		const scoped_variable counted("TETRADIX_CUT_WRITES_FILE", count_file);
+		// A sanitized program must let the library come first.
+		const char *const asan = std::getenv("ASAN_OPTIONS");
+		const scoped_variable sanitizer("ASAN_OPTIONS",
+						(asan != nullptr ? std::string(asan) + ":" : "") +
+							"verify_asan_link_order=0");
+		cut = run_program(input);
+	}
 
 	ASSERT_FALSE(cut.timed_out);
 	EXPECT_EQ(exit_status(cut), 0);
