@@ -50,11 +50,14 @@ read_result read_after_prompt()
 	return read_entry();
 }
 
+// The pause's message and its line end are output like any other: when
+// either is lost, that is reported at once, with its write's reason.
 int leave()
 {
 	line_end_with_flush();
 	exit_if_output_lost();
 	console_command("PAUSE");
+	exit_if_output_lost();
 	return 0;
 }
 

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dialogue_writes.h"
@@ -61,6 +65,19 @@ std::vector<std::string> split_at(const std::string &text, const std::string &se
 	pieces.push_back(text.substr(from));
 	return pieces;
 }
+
+int temporary_file()
+{
+	char path[] = "/tmp/tetradix-output-XXXXXX";
+	const int file = mkstemp(path);
+	if (file >= 0)
+		unlink(path);
+	return file;
+}
+
+// What a session of 1234 and 0 writes when standard output is a file.
+const std::string file_transcript = title_screen + heading("1234") + listing_1234 + prompt_block +
+				    exit_text + pause_text + "\n";
 
 TEST(Terminal, ClearsTheScreenForEachNewScreenOnly)
 {
@@ -142,10 +159,8 @@ TEST(Terminal, ThatCannotBeClearedGetsAFormFeed)
 // input from a pipe has no pause, while the terminal is cleared.
 TEST(MixedStreams, InputATerminalOutputAFile)
 {
-	char path[] = "/tmp/tetradix-output-XXXXXX";
-	const int file = mkstemp(path);
+	const int file = temporary_file();
 	ASSERT_GE(file, 0);
-	unlink(path);
 	program_setup setup;
 	setup.output_fd = file;
 	pty_session terminal(setup);
@@ -158,15 +173,14 @@ TEST(MixedStreams, InputATerminalOutputAFile)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 
 	lseek(file, 0, SEEK_SET);
-	EXPECT_EQ(read_all(file), title_screen + heading("1234") + listing_1234 + prompt_block +
-					  exit_text + pause_text + "\n");
+	EXPECT_EQ(read_all(file), file_transcript);
 	close(file);
 }
 
 TEST(MixedStreams, InputAPipeOutputATerminal)
 {
 	program_setup setup;
-	setup.piped_input = "1234\n0\n";
+	setup.piped_input.emplace("1234\n0\n");
 	pty_session terminal(setup);
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << "no key was typed";
 	const std::vector<std::string> screens = split_at(terminal.screen(), clear_sequence);
@@ -177,20 +191,48 @@ TEST(MixedStreams, InputAPipeOutputATerminal)
 	EXPECT_EQ(terminal.screen().find(pause_text), std::string::npos);
 }
 
-TEST(Terminal, PauseTakesOneKeyWithoutEnterAndRestoresTheSettings)
+// A key as its bytes reach the terminal: pieces typed a few milliseconds
+// apart, as over a slow link.
+struct key_bytes {
+	const char *name;
+	std::vector<std::string> pieces;
+};
+
+void PrintTo(const key_bytes &key, std::ostream *os)
+{
+	*os << key.name;
+}
+
+class PauseKey : public ::testing::TestWithParam<key_bytes> {};
+
+TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
 {
 	pty_session terminal;
 	reach_pause(terminal);
 	// Still waiting, although nothing more is typed for a while.
 	EXPECT_FALSE(terminal.next_status(300));
 
-	terminal.type("\x1b[A");  // an arrow key: several bytes, one key
+	// Each piece comes 5 ms after the program has taken the one before.
+	for (const std::string &piece : GetParam().pieces) {
+		if (&piece != &GetParam().pieces.front()) {
+			ASSERT_TRUE(terminal.wait_until_read());
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		}
+		terminal.type(piece);
+	}
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
-	EXPECT_EQ(terminal.unread_input(), 0);
+	EXPECT_EQ(terminal.unread_input(), 0) << "left over for the shell";
 	const std::string &screen = terminal.screen();
 	EXPECT_EQ(screen.substr(screen.size() - pause_text.size() - 2), pause_text + "\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+	Terminal, PauseKey,
+	::testing::Values(key_bytes{"Letter", {"x"}}, key_bytes{"ArrowAtOnce", {"\x1b[A"}},
+			  key_bytes{"ArrowInTwoPieces", {"\x1b", "[A"}},
+			  key_bytes{"FunctionKeyByteByByte", {"\x1b", "[", "1", "5", "~"}}),
+	[](const auto &info) { return std::string(info.param.name); });
 
 TEST(Terminal, AKeyTypedAheadOfThePauseEndsIt)
 {
@@ -242,27 +284,119 @@ TEST_P(IgnoredAtStart, StaysIgnoredDuringThePause)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminal, IgnoredAtStart, ::testing::Values(SIGHUP, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Terminal, IgnoredAtStart, ::testing::Values(SIGHUP, SIGINT, SIGTSTP),
 			 [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
+
+// Stops the pausing program with Ctrl-Z and continues it as fg does, with
+// the terminal as found while stopped and the pause's mode back after.
+void stop_and_continue(pty_session &terminal)
+{
+	terminal.type("\x1a");
+	const std::optional<int> stopped = terminal.next_status();
+	ASSERT_TRUE(stopped && WIFSTOPPED(*stopped) && WSTOPSIG(*stopped) == SIGTSTP);
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+	terminal.resume();
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+	EXPECT_FALSE(terminal.next_status(200)) << "the pause must still wait for its key";
+}
 
 TEST(Terminal, CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing)
 {
 	pty_session terminal;
 	reach_pause(terminal);
-	terminal.type("\x1a");
-	const std::optional<int> stopped = terminal.next_status();
-	ASSERT_TRUE(stopped && WIFSTOPPED(*stopped) && WSTOPSIG(*stopped) == SIGTSTP);
-	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
-
-	terminal.resume();
-	// Shown again from the start of its line.
-	ASSERT_TRUE(terminal.wait_for("\r" + pause_text)) << terminal.screen();
-	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
-	EXPECT_FALSE(terminal.next_status(200)) << "the pause must still wait for its key";
+	for (int stop = 1; stop <= 2; ++stop) {
+		SCOPED_TRACE("stop " + std::to_string(stop));
+		stop_and_continue(terminal);
+		// Shown again from the start of its line.
+		ASSERT_TRUE(terminal.wait_for("\r" + pause_text)) << terminal.screen();
+	}
 	terminal.type("q");
 	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
+
+// Only a screen gets the message again: the file holds it once.
+TEST(MixedStreams, CtrlZAndFgWithOutputAFile)
+{
+	const int file = temporary_file();
+	ASSERT_GE(file, 0);
+	program_setup setup;
+	setup.output_fd = file;
+	pty_session terminal(setup);
+	terminal.type("1234\r0\r");
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+	stop_and_continue(terminal);
+	terminal.type("x");
+	ASSERT_TRUE(exited_with(terminal.next_status(), 0));
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+
+	lseek(file, 0, SEEK_SET);
+	EXPECT_EQ(read_all(file), file_transcript);
+	close(file);
+}
+
+// Output that a file cannot take at the exit: reported at once with the
+// reason of the write that failed, status 1, the terminal as found, and no
+// wait behind a message that was never shown.
+struct lost_at_exit {
+	const char *name;
+	bool input_a_terminal;
+	std::size_t taken;  // bytes of file_transcript the file takes
+	bool waits_for_key;
+};
+
+void PrintTo(const lost_at_exit &lost, std::ostream *os)
+{
+	*os << lost.name;
+}
+
+const std::size_t before_exit = file_transcript.size() - 1 - pause_text.size() - 1;
+
+program_setup limited_output(int file, const lost_at_exit &lost)
+{
+	program_setup setup;
+	setup.output_fd = file;
+	setup.file_size_limit = lost.taken;
+	if (!lost.input_a_terminal)
+		setup.piped_input.emplace("1234\n0\n");
+	return setup;
+}
+
+class LostAtExit : public ::testing::TestWithParam<lost_at_exit> {};
+
+TEST_P(LostAtExit, IsReportedWithItsOwnReason)
+{
+	const lost_at_exit &lost = GetParam();
+	const int file = temporary_file();
+	ASSERT_GE(file, 0);
+	pty_session terminal(limited_output(file, lost));
+	if (lost.input_a_terminal)
+		terminal.type("1234\r0\r");
+	if (lost.waits_for_key) {
+		ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+		EXPECT_FALSE(terminal.next_status(200)) << "the pause must wait for its key";
+		terminal.type("x");
+	}
+	EXPECT_TRUE(exited_with(terminal.next_status(), 1)) << terminal.screen();
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+	const std::string report = std::string("tetradix: write error: ") + std::strerror(EFBIG);
+	EXPECT_TRUE(terminal.wait_for(report + "\r\n")) << terminal.screen();
+	EXPECT_EQ(occurrences(terminal.screen(), "tetradix:"), 1u) << terminal.screen();
+
+	lseek(file, 0, SEEK_SET);
+	EXPECT_EQ(read_all(file), file_transcript.substr(0, lost.taken));
+	close(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	FileSizeLimit, LostAtExit,
+	::testing::Values(lost_at_exit{"LineEndBeforeThePause", true, before_exit, false},
+			  lost_at_exit{"LineEndAtTheEndOfPipedInput", false, before_exit, false},
+			  lost_at_exit{"ThePausesMessage", true, before_exit + 1, false},
+			  lost_at_exit{"PartOfThePausesMessage", true, before_exit + 1 + 10, false},
+			  lost_at_exit{"LineEndAfterTheKey", true, file_transcript.size() - 1,
+				       true}),
+	[](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tetradix::testing

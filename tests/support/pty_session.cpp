@@ -51,6 +51,11 @@ void apply(const program_setup &setup, int input_pipe)
 		dup2(input_pipe, STDIN_FILENO);
 	for (int signal_number : setup.ignored_signals)
 		signal(signal_number, SIG_IGN);
+	if (setup.file_size_limit) {
+		signal(SIGXFSZ, SIG_IGN);
+		const rlimit limit{*setup.file_size_limit, *setup.file_size_limit};
+		setrlimit(RLIMIT_FSIZE, &limit);
+	}
 	if (setup.term)
 		setenv("TERM", setup.term->c_str(), 1);
 	else
@@ -240,10 +245,35 @@ void pty_session::resume()
 		throw std::runtime_error("resume");
 }
 
+bool pty_session::wait_until_read(int timeout_ms)
+{
+	const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+	for (;;) {
+		int pending = 0;
+		if (ioctl(slave_, FIONREAD, &pending) != 0)
+			throw std::runtime_error("FIONREAD");
+		if (pending == 0)
+			return true;
+		if (clock::now() > deadline)
+			return false;
+		read_some(1);
+	}
+}
+
+// In canonical mode FIONREAD counts only whole lines, so a leftover "[A"
+// would count as nothing: asked with the line discipline out of that mode.
 int pty_session::unread_input() const
 {
+	const termios now = settings();
+	termios uncooked = now;
+	uncooked.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+	if (tcsetattr(slave_, TCSANOW, &uncooked) != 0)
+		throw std::runtime_error("tcsetattr");
 	int pending = 0;
-	ioctl(slave_, FIONREAD, &pending);
+	const int asked = ioctl(slave_, FIONREAD, &pending);
+	tcsetattr(slave_, TCSANOW, &now);
+	if (asked != 0)
+		throw std::runtime_error("FIONREAD");
 	return pending;
 }
 

@@ -3,6 +3,7 @@
 #ifndef TETRADIX_TESTS_PTY_SESSION_H
 #define TETRADIX_TESTS_PTY_SESSION_H
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -19,6 +20,9 @@ struct program_setup {
 	int output_fd = -1;
 	// Standard input from a pipe that holds these bytes and is then closed.
 	std::optional<std::string> piped_input;
+	// The size that files the program writes may reach, with SIGXFSZ
+	// ignored: a write beyond it fails with EFBIG, as at a full disk.
+	std::optional<rlim_t> file_size_limit;
 	// Signals the program is started with ignored, as nohup does.
 	std::vector<int> ignored_signals;
 	// The terminal type it is told; unset when empty.
@@ -58,7 +62,12 @@ public:
 
 	pid_t program() const { return program_; }
 
-	// Input typed but not yet read by anybody.
+	// Waits until the program has read all that was typed. In canonical
+	// mode a partial line never counts as typed: for the pause's mode.
+	bool wait_until_read(int timeout_ms = 5000);
+
+	// Input typed but not yet read by anybody, whole lines or not. Call it
+	// once the settings have been compared: it changes them for a moment.
 	int unread_input() const;
 
 private:

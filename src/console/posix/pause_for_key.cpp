@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <iostream>
 #include <iterator>
 
 #include "commands.h"
@@ -128,8 +129,10 @@ void leave_pause_mode()
 	sigprocmask(SIG_SETMASK, &unblocked, nullptr);
 }
 
-// One key, however many bytes it sends: an arrow key's escape sequence
-// arrives together, so what follows within a moment belongs to the same key.
+// One key, however many bytes it sends: the rest of an arrow key's escape
+// sequence follows within a moment, if not in the same read (over a slow
+// link its bytes come apart), so what follows within a tenth of a second,
+// as editors wait for it, belongs to the same key.
 void wait_for_key()
 {
 	char bytes[64];
@@ -141,7 +144,7 @@ void wait_for_key()
 		return;
 
 	pollfd input = {STDIN_FILENO, POLLIN, 0};
-	while (poll(&input, 1, 20) > 0 && (input.revents & POLLIN) != 0)
+	while (poll(&input, 1, 100) > 0 && (input.revents & POLLIN) != 0)
 		if (read(STDIN_FILENO, bytes, sizeof bytes) <= 0)
 			break;
 }
@@ -155,6 +158,10 @@ void pause_for_key()
 
 	write_text(pause_message);
 	flush_output();
+	// Nobody waits for a message that was never shown; and errno still holds
+	// the failed write's reason, which the report gives.
+	if (!std::cout)
+		return;
 	// Only a screen needs showing again; a file keeps what it was given.
 	show_again_on_continuing = isatty(STDOUT_FILENO) != 0;
 	if (tcgetattr(STDIN_FILENO, &found_settings) == 0) {

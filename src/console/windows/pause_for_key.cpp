@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <iostream>
+
 #include "commands.h"
 #include "is_console.h"
 #include "key_press.h"
@@ -17,6 +19,9 @@ void pause_for_key()
 
 	write_text(pause_message);
 	flush_output();
+	// Nobody waits for a message that was never shown.
+	if (!std::cout)
+		return;
 	const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
 	INPUT_RECORD record;
 	DWORD got = 0;
