@@ -1,5 +1,6 @@
 // Every entry the dialogue can pass on with at most four digits, checked
-// against arrangements built independently with std::next_permutation.
+// against arrangements built independently with std::next_permutation, and
+// byte for byte against a model of each class's order.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "arrangement_model.h"
 #include "engine.h"
 #include "listing_check.h"
 #include "output_recorder.h"
@@ -29,6 +31,8 @@ std::size_t check_entry(std::int32_t entry)
 	EXPECT_EQ(testing::check_listing(digits, capture.bytes(), count), "")
 		<< "entry " << entry << ":\n"
 		<< capture.bytes();
+	// And in the order of its class, byte for byte.
+	EXPECT_EQ(capture.bytes(), testing::expected_listing(digits)) << "entry " << entry;
 	return count;
 }
 
