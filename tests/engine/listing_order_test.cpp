@@ -65,33 +65,32 @@ constexpr const char *odd_one = "1555 5155 5515 5551";
 
 INSTANTIATE_TEST_SUITE_P(
 	EveryDigitPattern, ListingOrder,
-	::testing::Values(
-		ordered_listing{7777, "7777"},
-		// Two pairs, by the thousands digit's partner.
-		ordered_listing{1122, ones_first}, ordered_listing{2211, twos_first},
-		ordered_listing{1212, ones_first}, ordered_listing{2121, twos_first},
-		ordered_listing{1221, ones_first}, ordered_listing{2112, twos_first},
-		// Three of a kind, by the odd digit's place.
-		ordered_listing{1555, odd_one}, ordered_listing{5155, odd_one},
-		ordered_listing{5515, odd_one}, ordered_listing{5551, odd_one},
-		ordered_listing{6466, "4666 6466 6646 6664"},
-		ordered_listing{1234, "1234 1243 1324 1342 1423 1432 / "
-				      "2134 2143 2314 2341 2413 2431 / "
-				      "3124 3142 3214 3241 3412 3421 / "
-				      "4123 4132 4213 4231 4312 4321"},
-		ordered_listing{7291, "7291 7219 7921 7912 7129 7192 / "
-				      "2791 2719 2971 2917 2179 2197 / "
-				      "9721 9712 9271 9217 9172 9127 / "
-				      "1729 1792 1279 1297 1972 1927"},
-		// One pair, by the pair's places and the singles' order.
-		ordered_listing{1123, two_first}, ordered_listing{1132, three_first},
-		ordered_listing{1213, two_first}, ordered_listing{1312, three_first},
-		ordered_listing{1231, two_first}, ordered_listing{1321, three_first},
-		ordered_listing{2113, two_first}, ordered_listing{3112, three_first},
-		ordered_listing{2131, two_first}, ordered_listing{3121, three_first},
-		ordered_listing{3211, three_first}, ordered_listing{2311, two_first},
-		ordered_listing{8595, "5589 9855 5598 8955 / 5859 9585 5958 8595 / "
-				      "5895 5985 8559 9558"}),
+	::testing::Values(ordered_listing{7777, "7777"},
+			  // Two pairs, by the thousands digit's partner.
+			  ordered_listing{1122, ones_first}, ordered_listing{2211, twos_first},
+			  ordered_listing{1212, ones_first}, ordered_listing{2121, twos_first},
+			  ordered_listing{1221, ones_first}, ordered_listing{2112, twos_first},
+			  // Three of a kind, by the odd digit's place.
+			  ordered_listing{1555, odd_one}, ordered_listing{5155, odd_one},
+			  ordered_listing{5515, odd_one}, ordered_listing{5551, odd_one},
+			  ordered_listing{6466, "4666 6466 6646 6664"},
+			  ordered_listing{1234, "1234 1243 1324 1342 1423 1432 / "
+						"2134 2143 2314 2341 2413 2431 / "
+						"3124 3142 3214 3241 3412 3421 / "
+						"4123 4132 4213 4231 4312 4321"},
+			  ordered_listing{7291, "7291 7219 7921 7912 7129 7192 / "
+						"2791 2719 2971 2917 2179 2197 / "
+						"9721 9712 9271 9217 9172 9127 / "
+						"1729 1792 1279 1297 1972 1927"},
+			  // One pair, by the pair's places and the singles' order.
+			  ordered_listing{1123, two_first}, ordered_listing{1132, three_first},
+			  ordered_listing{1213, two_first}, ordered_listing{1312, three_first},
+			  ordered_listing{1231, two_first}, ordered_listing{1321, three_first},
+			  ordered_listing{2113, two_first}, ordered_listing{3112, three_first},
+			  ordered_listing{2131, two_first}, ordered_listing{3121, three_first},
+			  ordered_listing{3211, three_first}, ordered_listing{2311, two_first},
+			  ordered_listing{8595, "5589 9855 5598 8955 / 5859 9585 5958 8595 / "
+						"5895 5985 8559 9558"}),
 	[](const auto &info) { return std::to_string(info.param.entry); });
 
 }  // namespace

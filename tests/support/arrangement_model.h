@@ -37,7 +37,8 @@ inline std::vector<std::vector<std::string>> in_rows(const std::vector<std::stri
 	std::vector<std::vector<std::string>> rows;
 	for (std::size_t at = 0; at < arrangements.size(); at += row_length)
 		rows.emplace_back(arrangements.begin() + static_cast<std::ptrdiff_t>(at),
-				  arrangements.begin() + static_cast<std::ptrdiff_t>(at + row_length));
+				  arrangements.begin() +
+					  static_cast<std::ptrdiff_t>(at + row_length));
 	return rows;
 }
 
@@ -77,17 +78,19 @@ inline std::string expected_listing(const std::array<std::int32_t, 4> &digits)
 	case 2:
 		if (with_count(3).empty()) {
 			const std::int32_t first = digits[0];
-			const std::int32_t other = with_count(2)[0] == first ? with_count(2)[1]
-									      : with_count(2)[0];
-			return general_listing(played(two_pairs_roles, {{'P', first}, {'Q', other}}, 3));
+			const std::int32_t other =
+				with_count(2)[0] == first ? with_count(2)[1] : with_count(2)[0];
+			return general_listing(
+				played(two_pairs_roles, {{'P', first}, {'Q', other}}, 3));
 		}
 		return general_listing(played(three_of_a_kind_roles,
-					      {{'O', with_count(1)[0]}, {'T', with_count(3)[0]}}, 4));
+					      {{'O', with_count(1)[0]}, {'T', with_count(3)[0]}},
+					      4));
 	case 3: {
 		const std::vector<std::int32_t> singles = with_count(1);
-		return general_listing(played(
-			one_pair_roles, {{'P', with_count(2)[0]}, {'S', singles[0]}, {'T', singles[1]}},
-			4));
+		return general_listing(
+			played(one_pair_roles,
+			       {{'P', with_count(2)[0]}, {'S', singles[0]}, {'T', singles[1]}}, 4));
 	}
 	default: {
 		// Every ordering of the four places, lexicographic in the places.

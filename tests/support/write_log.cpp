@@ -1,0 +1,42 @@
+// Loaded into the program under test: every write call on standard output
+// goes through as it is and is logged, as a 4-byte length in native byte
+// order followed by the bytes it was given, to the file that
+// TETRADIX_WRITE_LOG names.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using write_function = ssize_t (*)(int, const void *, size_t);
+
+write_function real_write()
+{
+	static const auto real = reinterpret_cast<write_function>(dlsym(RTLD_NEXT, "write"));
+	return real;
+}
+
+int log_file()
+{
+	static const int file = [] {
+		const char *const path = std::getenv("TETRADIX_WRITE_LOG");
+		return path == nullptr ? -1 : open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+	}();
+	return file;
+}
+
+}  // namespace
+
+extern "C" ssize_t write(int descriptor, const void *bytes, size_t size)
+{
+	if (descriptor == STDOUT_FILENO && log_file() >= 0) {
+		const auto length = static_cast<std::uint32_t>(size);
+		if (real_write()(log_file(), &length, sizeof length) != sizeof length ||
+		    real_write()(log_file(), bytes, size) != static_cast<ssize_t>(size))
+			std::abort();
+	}
+	return real_write()(descriptor, bytes, size);
+}
