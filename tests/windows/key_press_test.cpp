@@ -16,10 +16,39 @@ INPUT_RECORD key(WORD virtual_key, bool down)
 	return record;
 }
 
-INPUT_RECORD other(WORD event_type)
+// Other events as the console sends them. Their fields share the record's
+// storage with a key event's, and none of them is zero here, so read as a key
+// event each would look like a key going down.
+INPUT_RECORD focus_gained()
 {
 	INPUT_RECORD record{};
-	record.EventType = event_type;
+	record.EventType = FOCUS_EVENT;
+	record.Event.FocusEvent.bSetFocus = TRUE;
+	return record;
+}
+
+INPUT_RECORD mouse_with_button_down()
+{
+	INPUT_RECORD record{};
+	record.EventType = MOUSE_EVENT;
+	record.Event.MouseEvent.dwMousePosition = {12, 7};
+	record.Event.MouseEvent.dwButtonState = FROM_LEFT_1ST_BUTTON_PRESSED;
+	return record;
+}
+
+INPUT_RECORD buffer_resized()
+{
+	INPUT_RECORD record{};
+	record.EventType = WINDOW_BUFFER_SIZE_EVENT;
+	record.Event.WindowBufferSizeEvent.dwSize = {120, 9001};
+	return record;
+}
+
+INPUT_RECORD menu_command()
+{
+	INPUT_RECORD record{};
+	record.EventType = MENU_EVENT;
+	record.Event.MenuEvent.dwCommandId = 0x1f0;
 	return record;
 }
 
@@ -38,8 +67,9 @@ TEST(PauseKeys, KeyUpsModifiersAndOtherEventsDoNot)
 	for (WORD modifier : {VK_SHIFT, VK_LSHIFT, VK_RSHIFT, VK_CONTROL, VK_LCONTROL, VK_RCONTROL,
 			      VK_MENU, VK_LMENU, VK_RMENU, VK_CAPITAL, VK_NUMLOCK, VK_SCROLL})
 		EXPECT_FALSE(ends_pause(key(modifier, true))) << modifier;
-	for (WORD event_type : {MOUSE_EVENT, FOCUS_EVENT, MENU_EVENT, WINDOW_BUFFER_SIZE_EVENT})
-		EXPECT_FALSE(ends_pause(other(event_type))) << event_type;
+	for (const INPUT_RECORD &event :
+	     {focus_gained(), mouse_with_button_down(), buffer_resized(), menu_command()})
+		EXPECT_FALSE(ends_pause(event)) << event.EventType;
 }
 
 }  // namespace

@@ -113,6 +113,16 @@ TEST(Console, ClearsTheScreenForEachNewScreenAndPausesForOneKey)
 	EXPECT_TRUE(console.settings_as_before());
 }
 
+// The clear's own test needs a console of its own: every cell, in colours of
+// its own beforehand, is blank in the current colours afterwards.
+TEST(Console, ClearLeavesEveryCellBlankInTheCurrentColours)
+{
+	console_session console("\"$LAUNCHER\" " + shell_quoted(TETRADIX_SCREEN_TESTS) +
+				" > report 2>&1");
+	EXPECT_EQ(console.status(30000), 0)
+		<< file_text(console.path("report")).value_or("no report");
+}
+
 TEST(Console, CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler)
 {
 	console_session console(run_at_console);

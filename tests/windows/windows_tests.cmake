@@ -6,6 +6,12 @@ target_include_directories(console_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/conso
 target_link_libraries(console_tests PRIVATE
   tetradix_console tetradix_warnings GTest::gtest_main)
 
+# Needs a console: run at one from the build machine, below.
+add_executable(console_screen_tests windows/clear_screen_test.cpp)
+target_include_directories(console_screen_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/console/windows)
+target_link_libraries(console_screen_tests PRIVATE
+  tetradix_console tetradix_warnings GTest::gtest_main)
+
 foreach(suite engine_tests console_tests read_integer_tests)
   add_test(NAME ${suite} COMMAND ${suite})
 endforeach()
@@ -31,11 +37,12 @@ ExternalProject_Add(windows_sessions
   CMAKE_ARGS
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
     -DTETRADIX_PROGRAM=$<TARGET_FILE:tetradix>
+    -DTETRADIX_SCREEN_TESTS=$<TARGET_FILE:console_screen_tests>
     -DTETRADIX_LAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR}
     -DTETRADIX_WARNINGS_AS_ERRORS=${TETRADIX_WARNINGS_AS_ERRORS}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  DEPENDS tetradix)
+  DEPENDS tetradix console_screen_tests)
 # The build machine's tests take part in this build's test run.
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES
   ${CMAKE_BINARY_DIR}/host/CTestTestfile.cmake)
