@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue_writes.h"
@@ -43,32 +44,37 @@ private:
 	std::optional<std::string> before_;
 };
 
-// A sanitized program must let a preloaded library come first.
-std::string asan_options_for_preloading()
+// Runs the program with a library put in front of the C library, which
+// reports into the file that report_variable names; returns the run and
+// the report.
+std::pair<program_run, std::optional<std::string>>
+run_preloaded(const char *library, const char *report_variable, const std::string &input)
 {
-	const char *const asan = std::getenv("ASAN_OPTIONS");
-	return (asan != nullptr ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
+	const std::string report = ::testing::TempDir() + "tetradix-preload-report";
+	std::remove(report.c_str());
+	program_run run;
+	{
+		const scoped_variable preload("LD_PRELOAD", library);
+		const scoped_variable reported(report_variable, report);
+		// A sanitized program must let the library come first.
+		const char *const asan = std::getenv("ASAN_OPTIONS");
+		const scoped_variable sanitizer("ASAN_OPTIONS",
+						(asan != nullptr ? std::string(asan) + ":" : "") +
+							"verify_asan_link_order=0");
+		run = run_program(input);
+	}
+	std::optional<std::string> text;
+	if (std::ifstream in{report, std::ios::binary})
+		text.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+	std::remove(report.c_str());
+	return {run, text};
 }
 
 TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 {
-	const std::string log = ::testing::TempDir() + "tetradix-write-log";
-	std::remove(log.c_str());
-	program_run run;
-	{
-		const scoped_variable preload("LD_PRELOAD", TETRADIX_WRITE_LOG);
-		const scoped_variable logged("TETRADIX_WRITE_LOG", log);
-		const scoped_variable sanitizer("ASAN_OPTIONS", asan_options_for_preloading());
-		run = run_program("10000\n1111\n10000\n0\n");
-	}
+	const auto [run, calls] =
+		run_preloaded(TETRADIX_WRITE_LOG, "TETRADIX_WRITE_LOG", "10000\n1111\n10000\n0\n");
 	ASSERT_EQ(exit_status(run), 0) << run.err;
-	const std::optional<std::string> calls = [&]() -> std::optional<std::string> {
-		std::ifstream in(log, std::ios::binary);
-		if (!in)
-			return std::nullopt;
-		return std::string(std::istreambuf_iterator<char>(in), {});
-	}();
-	std::remove(log.c_str());
 	ASSERT_TRUE(calls) << "nothing logged";
 
 	// Each line end flushes, and so does each prompt before its read and
@@ -96,15 +102,8 @@ TEST(InterruptedWrites, LoseNothingAndAreNoFailure)
 	const std::string input = "1234\n1123\n7777\n-5\n99999\n1221\n0\n";
 	const program_run plain = run_program(input);
 
-	const std::string count_file = ::testing::TempDir() + "tetradix-cut-writes";
-	std::remove(count_file.c_str());
-	program_run cut;
-	{
-		const scoped_variable preload("LD_PRELOAD", TETRADIX_INTERRUPTED_WRITES);
-		const scoped_variable counted("TETRADIX_CUT_WRITES_FILE", count_file);
-		const scoped_variable sanitizer("ASAN_OPTIONS", asan_options_for_preloading());
-		cut = run_program(input);
-	}
+	const auto [cut, count] =
+		run_preloaded(TETRADIX_INTERRUPTED_WRITES, "TETRADIX_CUT_WRITES_FILE", input);
 
 	ASSERT_FALSE(cut.timed_out);
 	EXPECT_EQ(exit_status(cut), 0);
@@ -112,10 +111,8 @@ TEST(InterruptedWrites, LoseNothingAndAreNoFailure)
 	EXPECT_EQ(cut.out, plain.out);
 	EXPECT_EQ(check_transcript(cut.out), "");
 	// Two of every three calls took at most three bytes.
-	unsigned long calls = 0;
-	std::ifstream(count_file) >> calls;
-	std::remove(count_file.c_str());
-	EXPECT_GE(calls, cut.out.size() / 2);
+	ASSERT_TRUE(count) << "nothing reported";
+	EXPECT_GE(std::stoul(*count), cut.out.size() / 2);
 }
 
 }  // namespace

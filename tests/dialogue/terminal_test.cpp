@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,14 +67,36 @@ std::vector<std::string> split_at(const std::string &text, const std::string &se
 	return pieces;
 }
 
-int temporary_file()
-{
-	char path[] = "/tmp/tetradix-output-XXXXXX";
-	const int file = mkstemp(path);
-	if (file >= 0)
+// A new file for standard output, closed at the end of the test.
+class output_file {
+public:
+	output_file()
+	{
+		char path[] = "/tmp/tetradix-output-XXXXXX";
+		fd_ = mkstemp(path);
+		if (fd_ < 0)
+			throw std::runtime_error("mkstemp");
 		unlink(path);
-	return file;
-}
+	}
+	~output_file() { close(fd_); }
+	output_file(const output_file &) = delete;
+	output_file &operator=(const output_file &) = delete;
+
+	// The program's output to it, the rest of the setup as given.
+	program_setup setup(program_setup given = {}) const
+	{
+		given.output_fd = fd_;
+		return given;
+	}
+	std::string text() const
+	{
+		lseek(fd_, 0, SEEK_SET);
+		return read_all(fd_);
+	}
+
+private:
+	int fd_ = -1;
+};
 
 // What a session of 1234 and 0 writes when standard output is a file.
 const std::string file_transcript = title_screen + heading("1234") + listing_1234 + prompt_block +
@@ -159,11 +182,8 @@ TEST(Terminal, ThatCannotBeClearedGetsAFormFeed)
 // input from a pipe has no pause, while the terminal is cleared.
 TEST(MixedStreams, InputATerminalOutputAFile)
 {
-	const int file = temporary_file();
-	ASSERT_GE(file, 0);
-	program_setup setup;
-	setup.output_fd = file;
-	pty_session terminal(setup);
+	const output_file file;
+	pty_session terminal(file.setup());
 	// The prompts go to the file, so type without waiting for them.
 	terminal.type("1234\r0\r");
 	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
@@ -172,9 +192,7 @@ TEST(MixedStreams, InputATerminalOutputAFile)
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0));
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 
-	lseek(file, 0, SEEK_SET);
-	EXPECT_EQ(read_all(file), file_transcript);
-	close(file);
+	EXPECT_EQ(file.text(), file_transcript);
 }
 
 TEST(MixedStreams, InputAPipeOutputATerminal)
@@ -318,11 +336,8 @@ TEST(Terminal, CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnCo
 // Only a screen gets the message again: the file holds it once.
 TEST(MixedStreams, CtrlZAndFgWithOutputAFile)
 {
-	const int file = temporary_file();
-	ASSERT_GE(file, 0);
-	program_setup setup;
-	setup.output_fd = file;
-	pty_session terminal(setup);
+	const output_file file;
+	pty_session terminal(file.setup());
 	terminal.type("1234\r0\r");
 	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
 	stop_and_continue(terminal);
@@ -330,9 +345,7 @@ TEST(MixedStreams, CtrlZAndFgWithOutputAFile)
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0));
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 
-	lseek(file, 0, SEEK_SET);
-	EXPECT_EQ(read_all(file), file_transcript);
-	close(file);
+	EXPECT_EQ(file.text(), file_transcript);
 }
 
 // Output that a file cannot take at the exit: reported at once with the
@@ -352,10 +365,9 @@ void PrintTo(const lost_at_exit &lost, std::ostream *os)
 
 const std::size_t before_exit = file_transcript.size() - 1 - pause_text.size() - 1;
 
-program_setup limited_output(int file, const lost_at_exit &lost)
+program_setup limited(const lost_at_exit &lost)
 {
 	program_setup setup;
-	setup.output_fd = file;
 	setup.file_size_limit = lost.taken;
 	if (!lost.input_a_terminal)
 		setup.piped_input.emplace("1234\n0\n");
@@ -367,9 +379,8 @@ class LostAtExit : public ::testing::TestWithParam<lost_at_exit> {};
 TEST_P(LostAtExit, IsReportedWithItsOwnReason)
 {
 	const lost_at_exit &lost = GetParam();
-	const int file = temporary_file();
-	ASSERT_GE(file, 0);
-	pty_session terminal(limited_output(file, lost));
+	const output_file file;
+	pty_session terminal(file.setup(limited(lost)));
 	if (lost.input_a_terminal)
 		terminal.type("1234\r0\r");
 	if (lost.waits_for_key) {
@@ -383,9 +394,7 @@ TEST_P(LostAtExit, IsReportedWithItsOwnReason)
 	EXPECT_TRUE(terminal.wait_for(report + "\r\n")) << terminal.screen();
 	EXPECT_EQ(occurrences(terminal.screen(), "tetradix:"), 1u) << terminal.screen();
 
-	lseek(file, 0, SEEK_SET);
-	EXPECT_EQ(read_all(file), file_transcript.substr(0, lost.taken));
-	close(file);
+	EXPECT_EQ(file.text(), file_transcript.substr(0, lost.taken));
 }
 
 INSTANTIATE_TEST_SUITE_P(
