@@ -226,7 +226,7 @@ class PauseKey : public ::testing::TestWithParam<key_bytes> {};
 TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
 {
 	pty_session terminal;
-	reach_pause(terminal);
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
 	// Still waiting, although nothing more is typed for a while.
 	EXPECT_FALSE(terminal.next_status(300));
 
@@ -265,7 +265,7 @@ TEST(Terminal, AKeyTypedAheadOfThePauseEndsIt)
 TEST(Terminal, CtrlCDuringThePauseEndsTheProgramWithTheSettingsRestored)
 {
 	pty_session terminal;
-	reach_pause(terminal);
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
 	terminal.type("\x03");
 	EXPECT_TRUE(ended_by(terminal.next_status(), SIGINT));
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
@@ -276,7 +276,7 @@ class EndingSignal : public ::testing::TestWithParam<int> {};
 TEST_P(EndingSignal, DuringThePauseRestoresTheSettingsThenEndsByThatSignal)
 {
 	pty_session terminal;
-	reach_pause(terminal);
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
 	kill(terminal.program(), GetParam());
 	EXPECT_TRUE(ended_by(terminal.next_status(), GetParam()));
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
@@ -294,7 +294,7 @@ TEST_P(IgnoredAtStart, StaysIgnoredDuringThePause)
 	program_setup setup;
 	setup.ignored_signals = {GetParam()};
 	pty_session terminal(setup);
-	reach_pause(terminal);
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
 	kill(terminal.program(), GetParam());
 	EXPECT_FALSE(terminal.next_status(300)) << "ended by an ignored signal";
 	terminal.type("x");
@@ -321,10 +321,10 @@ void stop_and_continue(pty_session &terminal)
 TEST(Terminal, CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing)
 {
 	pty_session terminal;
-	reach_pause(terminal);
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
 	for (int stop = 1; stop <= 2; ++stop) {
 		SCOPED_TRACE("stop " + std::to_string(stop));
-		stop_and_continue(terminal);
+		ASSERT_NO_FATAL_FAILURE(stop_and_continue(terminal));
 		// Shown again from the start of its line.
 		ASSERT_TRUE(terminal.wait_for("\r" + pause_text)) << terminal.screen();
 	}
@@ -340,7 +340,7 @@ TEST(MixedStreams, CtrlZAndFgWithOutputAFile)
 	pty_session terminal(file.setup());
 	terminal.type("1234\r0\r");
 	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
-	stop_and_continue(terminal);
+	ASSERT_NO_FATAL_FAILURE(stop_and_continue(terminal));
 	terminal.type("x");
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0));
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));

@@ -60,16 +60,19 @@ public:
 
 const char *const run_at_console = "\"$LAUNCHER\" \"$PROGRAM\"";
 
-// Each prompt is on the screen before anything is typed.
+// Each prompt is on the screen before anything is typed. A program that
+// never draws its first prompt is reported with the processes then running,
+// to tell a Wine that has not started it from one that is stuck.
 void wait_for_first_prompt(console_session &console)
 {
-	ASSERT_TRUE(console.shows("Enter a 4 digit number :")) << console.screen();
+	ASSERT_TRUE(console.shows("Enter a 4 digit number :"))
+		<< console.screen() << output_of("ps -eo pid,ppid,stat,etime,args");
 	ASSERT_TRUE(console.console_ready());
 }
 
 void reach_pause(console_session &console)
 {
-	wait_for_first_prompt(console);
+	ASSERT_NO_FATAL_FAILURE(wait_for_first_prompt(console));
 	console.type("1234");
 	console.press("Enter");
 	ASSERT_TRUE(console.shows("Enter another 4 digit number :")) << console.screen();
@@ -81,7 +84,7 @@ void reach_pause(console_session &console)
 TEST(Console, ClearsTheScreenForEachNewScreenAndPausesForOneKey)
 {
 	console_session console(run_at_console);
-	wait_for_first_prompt(console);
+	ASSERT_NO_FATAL_FAILURE(wait_for_first_prompt(console));
 	console.type("10000");
 	console.press("Enter");
 	// The title screen again, on a cleared screen.
@@ -126,7 +129,7 @@ TEST(Console, ClearLeavesEveryCellBlankInTheCurrentColours)
 TEST(Console, CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler)
 {
 	console_session console(run_at_console);
-	reach_pause(console);
+	ASSERT_NO_FATAL_FAILURE(reach_pause(console));
 	console.press("C-c");
 	EXPECT_TRUE(console.status());
 	// Ended where it waited: no line end after the message, as a key gives.
@@ -137,7 +140,7 @@ TEST(Console, CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler)
 TEST(Console, AKeyTypedAheadOfThePauseEndsIt)
 {
 	console_session console(run_at_console);
-	wait_for_first_prompt(console);
+	ASSERT_NO_FATAL_FAILURE(wait_for_first_prompt(console));
 	console.type("1234");
 	console.press("Enter");
 	ASSERT_TRUE(console.shows("Enter another 4 digit number :")) << console.screen();
