@@ -129,10 +129,9 @@ void leave_pause_mode()
 	sigprocmask(SIG_SETMASK, &unblocked, nullptr);
 }
 
-// One key, however many bytes it sends: the rest of an arrow key's escape
-// sequence follows within a moment, if not in the same read (over a slow
-// link its bytes come apart), so what follows within a tenth of a second,
-// as editors wait for it, belongs to the same key.
+// One key, however many bytes it sends: what follows within a tenth of a
+// second belongs to the same key, since over a slow link the bytes of an
+// arrow key's escape sequence come apart.
 void wait_for_key()
 {
 	char bytes[64];
