@@ -77,11 +77,10 @@ inline std::string expected_listing(const std::array<std::int32_t, 4> &digits)
 				       std::to_string(digits[2]) + std::to_string(digits[3]));
 	case 2:
 		if (with_count(3).empty()) {
-			const std::int32_t first = digits[0];
-			const std::int32_t other =
-				with_count(2)[0] == first ? with_count(2)[1] : with_count(2)[0];
+			// In digit order, so the first holds the thousands digit.
+			const std::vector<std::int32_t> pairs = with_count(2);
 			return general_listing(
-				played(two_pairs_roles, {{'P', first}, {'Q', other}}, 3));
+				played(two_pairs_roles, {{'P', pairs[0]}, {'Q', pairs[1]}}, 3));
 		}
 		return general_listing(played(three_of_a_kind_roles,
 					      {{'O', with_count(1)[0]}, {'T', with_count(3)[0]}},
