@@ -66,21 +66,50 @@ TEST_P(LongLine, IsRefusedOnceInLinearTimeAndFlatMemory)
 INSTANTIATE_TEST_SUITE_P(OfDigitsAndOfLetters, LongLine, ::testing::Values('7', 'x'),
 			 [](const auto &info) { return std::string(1, info.param); });
 
+// Entries from -9999 to 9999 in a scattered order, with 7 for 0, which at
+// the later prompt would end the session.
+std::string scattered_entries(int from, int to)
+{
+	std::string entries;
+	for (int i = from; i < to; ++i) {
+		const int entry = i * 199 % 19999 - 9999;
+		entries += std::to_string(entry == 0 ? 7 : entry) + "\n";
+	}
+	return entries;
+}
+
+std::size_t count_of(const std::string &text, const std::string &part)
+{
+	std::size_t count = 0;
+	for (std::size_t at = text.find(part); at != std::string::npos;
+	     at = text.find(part, at + part.size()))
+		++count;
+	return count;
+}
+
+// Both runs must be measured while waiting at the later prompt, having
+// answered every entry: a session that ends early, or a measurement that
+// is missing, fails.
+void expect_measured_session(const program_run &run, const std::string &input, std::size_t entries)
+{
+	ASSERT_FALSE(run.timed_out) << "the session did not end within its time";
+	EXPECT_EQ(run.input_written, input.size()) << "the program stopped reading its input";
+	EXPECT_EQ(exit_status(run), 0);
+	EXPECT_EQ(count_of(run.out, "Combinations for number "), entries);
+	EXPECT_EQ(check_transcript(run.out), "");
+	EXPECT_GT(run.peak_memory_kib, 0) << "no peak memory was read";
+}
+
 TEST(ManyEntries, MemoryStaysFlat)
 {
 	// Every session ends with this listing, then waits at the later prompt.
 	const std::string last = heading("1234") + listing_1234 + prompt_block;
-	std::string entries;
-	for (int i = 0; i < 100; ++i)
-		entries += std::to_string(i * 199 % 19999 - 9999) + "\n";
-	const program_run few = run_and_measure(entries + "1234\n", last);
-	for (int i = 100; i < 100000; ++i)
-		entries += std::to_string(i * 199 % 19999 - 9999) + "\n";
-	const program_run many = run_and_measure(entries + "1234\n", last);
-	ASSERT_FALSE(many.timed_out);
-	EXPECT_EQ(exit_status(many), 0);
-	EXPECT_EQ(check_transcript(many.out), "");
-	ASSERT_GT(few.peak_memory_kib, 0);
+	const std::string few_input = scattered_entries(0, 100) + "1234\n";
+	const program_run few = run_and_measure(few_input, last);
+	expect_measured_session(few, few_input, 101);
+	const std::string many_input = scattered_entries(0, 100000) + "1234\n";
+	const program_run many = run_and_measure(many_input, last);
+	expect_measured_session(many, many_input, 100001);
 	EXPECT_LT(many.peak_memory_kib - few.peak_memory_kib, 256);
 }
 
