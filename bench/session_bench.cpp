@@ -129,6 +129,13 @@ long peak_memory_kib(const std::string &entries, std::size_t answer_size)
 	return peak;
 }
 
+// The value below which the given share of the values lie.
+double quantile(std::vector<double> values, double share)
+{
+	std::sort(values.begin(), values.end());
+	return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
 double median(std::vector<double> values)
 {
 	std::sort(values.begin(), values.end());
@@ -275,6 +282,9 @@ void batch_session(benchmark::State &state)
 		ratios.push_back(program_seconds / floor_seconds);
 	}
 	state.counters["ratio_to_floor"] = median(ratios);
+	// How widely one pair's ratio scatters.
+	state.counters["ratio_q1"] = quantile(ratios, 0.25);
+	state.counters["ratio_q3"] = quantile(ratios, 0.75);
 	state.counters["program_ms"] = median(program) * 1e3;
 	state.counters["floor_ms"] = median(floor_times) * 1e3;
 	state.counters["write_calls"] = static_cast<double>(files.write_calls);
