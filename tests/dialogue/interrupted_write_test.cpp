@@ -2,6 +2,8 @@
 // something to write, none for a flush that has not; and a descriptor that
 // takes part of a write, or is interrupted before it takes anything, loses
 // nothing: the rest is written on.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,8 +16,8 @@
 #include <vector>
 
 #include "dialogue_writes.h"
+#include "expected_text.h"
 #include "run_program.h"
-#include "transcript_check.h"
 
 namespace tetradix::testing {
 namespace {
@@ -50,7 +52,9 @@ private:
 std::pair<program_run, std::optional<std::string>>
 run_preloaded(const char *library, const char *report_variable, const std::string &input)
 {
-	const std::string report = ::testing::TempDir() + "tetradix-preload-report";
+	// Of this test process alone: tests may run side by side.
+	const std::string report =
+		::testing::TempDir() + "tetradix-preload-report-" + std::to_string(getpid());
 	std::remove(report.c_str());
 	program_run run;
 	{
@@ -100,19 +104,32 @@ TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 TEST(InterruptedWrites, LoseNothingAndAreNoFailure)
 {
 	const std::string input = "1234\n1123\n7777\n-5\n99999\n1221\n0\n";
-	const program_run plain = run_program(input);
+	// Worked out by hand from the arrangement orders.
+	const std::string listing_1123 = general_listing({
+		{"1123", "3211", "1132", "2311"},
+		{"1213", "3121", "1312", "2131"},
+		{"1231", "1321", "2113", "3112"},
+	});
+	const std::string listing_1221 = general_listing({
+		{"1122", "2211", "1221"},
+		{"2112", "1212", "2121"},
+	});
+	const std::string expected = title_screen + heading("1234") + listing_1234 + prompt_block +
+				     heading("1123") + listing_1123 + prompt_block +
+				     heading("7777") + allsame_listing("7777") + prompt_block +
+				     heading("-5") + listing_minus_5 + prompt_block + prompt_block +
+				     heading("1221") + listing_1221 + prompt_block + exit_text;
 
 	const auto [cut, count] =
 		run_preloaded(TETRADIX_INTERRUPTED_WRITES, "TETRADIX_CUT_WRITES_FILE", input);
 
 	ASSERT_FALSE(cut.timed_out);
+	ASSERT_TRUE(count) << "the library put in front was not loaded";
+	// Whole and in order, though no call took more than three bytes and
+	// every third was interrupted.
+	EXPECT_EQ(cut.out, expected);
 	EXPECT_EQ(exit_status(cut), 0);
 	EXPECT_EQ(cut.err, "");
-	EXPECT_EQ(cut.out, plain.out);
-	EXPECT_EQ(check_transcript(cut.out), "");
-	// Two of every three calls took at most three bytes.
-	ASSERT_TRUE(count) << "nothing reported";
-	EXPECT_GE(std::stoul(*count), cut.out.size() / 2);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Output that cannot be written is reported, never taken for success.
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -49,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(StandardOutput, OutputFailure,
 					   lost_output{"BrokenPipeWithSigpipeIgnored",
 						       output_to::broken_pipe, broken_pipe_reason}),
 			 [](const auto &info) { return std::string(info.param.name); });
+
+#ifndef TETRADIX_WINDOWS_PROGRAM
+// As with the standard tools: the system ends the program by the signal,
+// which the shell reports as 141, and nothing is said.
+TEST(OutputFailure, ABrokenPipeWithSigpipeAtItsDefaultEndsTheProgramQuietly)
+{
+	const program_run run = run_program("1234\n0\n", output_to::broken_pipe_sigpipe_default);
+	ASSERT_FALSE(run.timed_out);
+	EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGPIPE) << run.status;
+	EXPECT_EQ(run.err, "");
+}
+#endif
 
 // Reported before the first read: the program ends while its input is still
 // open, having taken none of it beyond what a pipe holds.

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -282,8 +284,31 @@ TEST_P(EndingSignal, DuringThePauseRestoresTheSettingsThenEndsByThatSignal)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminal, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGQUIT),
-			 [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
+// Every signal from 1 to the last real-time one, but those whose default
+// action does not end the process, those that cannot be caught, and those
+// the C library keeps for itself below SIGRTMIN: each ends the program,
+// started with it at its default.
+std::vector<int> signals_that_end_by_default()
+{
+	const int not_ending[] = {SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU,
+				  SIGCONT, SIGCHLD, SIGURG,  SIGWINCH};
+	std::vector<int> ending;
+	for (int signal_number = 1; signal_number <= SIGRTMAX; ++signal_number)
+		if (std::find(std::begin(not_ending), std::end(not_ending), signal_number) ==
+			    std::end(not_ending) &&
+		    (signal_number < 32 || signal_number >= SIGRTMIN))
+			ending.push_back(signal_number);
+	return ending;
+}
+
+std::string signal_name(int signal_number)
+{
+	const char *const name = sigabbrev_np(signal_number);
+	return name != nullptr ? name : "RT" + std::to_string(signal_number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, EndingSignal, ::testing::ValuesIn(signals_that_end_by_default()),
+			 [](const auto &info) { return signal_name(info.param); });
 
 // Started with the signal ignored (nohup, a background job), the program
 // leaves it ignored: the pause goes on and a key still ends it.
@@ -303,7 +328,7 @@ TEST_P(IgnoredAtStart, StaysIgnoredDuringThePause)
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, IgnoredAtStart, ::testing::Values(SIGHUP, SIGINT, SIGTSTP),
-			 [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
+			 [](const auto &info) { return signal_name(info.param); });
 
 // Stops the pausing program with Ctrl-Z and continues it as fg does, with
 // the terminal as found while stopped and the pause's mode back after.

@@ -49,6 +49,14 @@ void apply(const program_setup &setup, int input_pipe)
 		dup2(setup.output_fd, STDOUT_FILENO);
 	if (input_pipe >= 0)
 		dup2(input_pipe, STDIN_FILENO);
+	// As a shell starts a program: every signal at its default and none
+	// blocked, whatever the test runner has set; then those asked for
+	// ignored.
+	for (int signal_number = 1; signal_number < NSIG; ++signal_number)
+		signal(signal_number, SIG_DFL);
+	sigset_t none;
+	sigemptyset(&none);
+	sigprocmask(SIG_SETMASK, &none, nullptr);
 	for (int signal_number : setup.ignored_signals)
 		signal(signal_number, SIG_IGN);
 	if (setup.file_size_limit) {

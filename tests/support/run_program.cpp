@@ -38,6 +38,7 @@ void must(bool ok, const char *what)
 	switch (where) {
 	case output_to::pipe:
 	case output_to::broken_pipe:
+	case output_to::broken_pipe_sigpipe_default:
 		dup2(out, STDOUT_FILENO);
 		break;
 	case output_to::dev_full: {
@@ -117,7 +118,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 	close(in[0]);
 	close(out[1]);
 	close(err[1]);
-	if (where == output_to::broken_pipe) {
+	if (where == output_to::broken_pipe || where == output_to::broken_pipe_sigpipe_default) {
 		close(out[0]);
 		out[0] = -1;
 	}

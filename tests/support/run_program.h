@@ -21,7 +21,8 @@ enum class output_to {
 	pipe,
 	dev_full,
 	closed,
-	broken_pipe,  // a pipe whose reader is gone, with SIGPIPE ignored
+	broken_pipe,                  // a pipe whose reader is gone, with SIGPIPE ignored
+	broken_pipe_sigpipe_default,  // the same, with SIGPIPE at its default
 };
 
 // Where the program's standard input comes from.

@@ -15,10 +15,45 @@ namespace tetradix {
 
 namespace {
 
-// The signals that end the program during the pause; each first puts the
-// terminal back the way it was found.
-const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr std::size_t ending_count = std::size(ending_signals);
+// Every signal that can be caught and whose default action ends the
+// process: during the pause each first puts the terminal back the way it
+// was found, then ends the program as its default would (SIGKILL cannot be
+// caught). The real-time signals are added when the pause starts, since
+// their numbers are known only at run time.
+const int fixed_ending_signals[] = {
+	SIGHUP,    SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+	SIGFPE,    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+	SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGPOLL
+	SIGPOLL,
+#endif
+#ifdef SIGSTKFLT
+	SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+	SIGPWR,
+#endif
+#ifdef SIGEMT
+	SIGEMT,
+#endif
+};
+constexpr std::size_t fixed_count = std::size(fixed_ending_signals);
+constexpr std::size_t most_signals = fixed_count + 64;
+
+int ending_signals[most_signals];
+std::size_t ending_count;
+
+void list_ending_signals()
+{
+	ending_count = 0;
+	for (int signal_number : fixed_ending_signals)
+		ending_signals[ending_count++] = signal_number;
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+	for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX && ending_count < most_signals;
+	     ++signal_number)
+		ending_signals[ending_count++] = signal_number;
+#endif
+}
 
 // Set before any handler is installed and only read by the handlers.
 bool show_again_on_continuing;
@@ -26,7 +61,7 @@ termios found_settings;
 termios pause_settings;
 struct sigaction on_ending_signal;
 struct sigaction on_stop;
-struct sigaction previous_ending[ending_count];
+struct sigaction previous_ending[most_signals];
 struct sigaction previous_stop;
 
 extern "C" void restore_and_end(int signal_number)
@@ -37,7 +72,9 @@ extern "C" void restore_and_end(int signal_number)
 	default_action.sa_handler = SIG_DFL;
 	sigaction(signal_number, &default_action, nullptr);
 	// Still blocked while this handler runs: delivered, with its default
-	// action, as soon as the handler returns.
+	// action, as soon as the handler returns, so that the parent sees the
+	// program ended by it, with a core where the default dumps one. A fault
+	// (SIGSEGV, SIGBUS ...) would also come again on returning.
 	raise(signal_number);
 	errno = saved_errno;
 }
@@ -81,8 +118,8 @@ sigset_t handled_signals()
 {
 	sigset_t set;
 	sigemptyset(&set);
-	for (int signal_number : ending_signals)
-		sigaddset(&set, signal_number);
+	for (std::size_t i = 0; i < ending_count; ++i)
+		sigaddset(&set, ending_signals[i]);
 	sigaddset(&set, SIGTSTP);
 	return set;
 }
@@ -97,6 +134,7 @@ void take_over(int signal_number, const struct sigaction &handler, struct sigact
 
 void enter_pause_mode()
 {
+	list_ending_signals();
 	const sigset_t set = handled_signals();
 	sigset_t unblocked;
 	sigprocmask(SIG_BLOCK, &set, &unblocked);
