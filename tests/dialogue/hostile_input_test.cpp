@@ -12,12 +12,13 @@
 namespace tetradix::testing {
 namespace {
 
-void expect_clean_session(const program_run &run)
+void expect_clean_session(const std::string &input)
 {
-	ASSERT_FALSE(run.timed_out);
+	const program_run run = run_program(input);
+	ASSERT_FALSE(run.timed_out) << "the session did not end within its time";
 	EXPECT_EQ(exit_status(run), 0);
 	EXPECT_EQ(run.err, "");
-	EXPECT_EQ(check_transcript(run.out), "");
+	EXPECT_EQ(check_transcript(input, run.out), "");
 }
 
 TEST(HostileInput, ArbitraryBytesEndCleanly)
@@ -33,7 +34,7 @@ TEST(HostileInput, ArbitraryBytesEndCleanly)
 	};
 	for (const std::string &input : inputs) {
 		SCOPED_TRACE(::testing::PrintToString(input));
-		expect_clean_session(run_program(input));
+		expect_clean_session(input);
 	}
 
 	// Noise weighted towards what the reader reacts to.
@@ -42,7 +43,7 @@ TEST(HostileInput, ArbitraryBytesEndCleanly)
 	std::string noise;
 	for (int i = 0; i < 200000; ++i)
 		noise += alphabet[random() % alphabet.size()];
-	expect_clean_session(run_program(noise));
+	expect_clean_session(noise);
 }
 
 class LongLine : public ::testing::TestWithParam<char> {};
@@ -96,7 +97,7 @@ void expect_measured_session(const program_run &run, const std::string &input, s
 	EXPECT_EQ(run.input_written, input.size()) << "the program stopped reading its input";
 	EXPECT_EQ(exit_status(run), 0);
 	EXPECT_EQ(count_of(run.out, "Combinations for number "), entries);
-	EXPECT_EQ(check_transcript(run.out), "");
+	EXPECT_EQ(check_transcript(input, run.out), "");
 	EXPECT_GT(run.peak_memory_kib, 0) << "no peak memory was read";
 }
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "arrangement_model.h"
 #include "expected_text.h"
+#include "listing_check.h"
 #include "run_program.h"
 
 namespace tetradix::testing {
@@ -32,6 +34,13 @@ TEST_P(PipeTranscript, MatchesByteForByte)
 }
 
 const std::string listing_screen_1234 = heading("1234") + listing_1234 + prompt_block;
+
+// The listing screen of any entry, its listing from the model of each
+// class's order.
+std::string listing_screen(std::int32_t entry)
+{
+	return heading(std::to_string(entry)) + expected_listing(digits_of(entry)) + prompt_block;
+}
 const std::string listing_screen_12 = heading("12") + listing_12 + prompt_block;
 
 // Refused: at the first prompt the title screen again, at the later prompt
@@ -53,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
 				prompt_block + exit_text},
 		session{"NegativeEntryIsListed", "-5\n0\n",
 			title_screen + heading("-5") + listing_minus_5 + prompt_block + exit_text},
+		// No lower bound: the thousands digit is all that is left above
+		// the last three, and the heading holds the whole number.
+		session{"NegativeBeyondFourDigitsAtBothPrompts", "-12345\n-99999\n0\n",
+			title_screen + listing_screen(-12345) + listing_screen(-99999) + exit_text},
+		session{"LowestThirtyTwoBitEntriesAreListed", "-1000000000\n-2147483648\n0\n",
+			title_screen + listing_screen(-1000000000) + listing_screen(-2147483648) +
+				exit_text},
+		session{"BelowThirtyTwoBitsIsRefusedAtEachPrompt",
+			"-2147483649\n-5\n-2147483649\n0\n",
+			title_screen + title_screen + heading("-5") + listing_minus_5 +
+				prompt_block + prompt_block + exit_text},
 		session{"LeadingZerosAreNotPartOfTheNumber", "0012\n0\n",
 			title_screen + listing_screen_12 + exit_text},
 		session{"TwoNumbersOnOneLine", "1234 0\n",

@@ -216,6 +216,7 @@ TEST(MixedStreams, InputAPipeOutputATerminal)
 struct key_bytes {
 	const char *name;
 	std::vector<std::string> pieces;
+	int gap_ms = 5;  // after the program has taken the piece before
 };
 
 void PrintTo(const key_bytes &key, std::ostream *os)
@@ -232,11 +233,10 @@ TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
 	// Still waiting, although nothing more is typed for a while.
 	EXPECT_FALSE(terminal.next_status(300));
 
-	// Each piece comes 5 ms after the program has taken the one before.
 	for (const std::string &piece : GetParam().pieces) {
 		if (&piece != &GetParam().pieces.front()) {
 			ASSERT_TRUE(terminal.wait_until_read());
-			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+			std::this_thread::sleep_for(std::chrono::milliseconds(GetParam().gap_ms));
 		}
 		terminal.type(piece);
 	}
@@ -251,8 +251,37 @@ INSTANTIATE_TEST_SUITE_P(
 	Terminal, PauseKey,
 	::testing::Values(key_bytes{"Letter", {"x"}}, key_bytes{"ArrowAtOnce", {"\x1b[A"}},
 			  key_bytes{"ArrowInTwoPieces", {"\x1b", "[A"}},
-			  key_bytes{"FunctionKeyByteByByte", {"\x1b", "[", "1", "5", "~"}}),
+			  key_bytes{"FunctionKeyByteByByte", {"\x1b", "[", "1", "5", "~"}},
+			  // Well within the tenth of a second that joins a key's bytes.
+			  key_bytes{"ArrowBytes40msApart", {"\x1b", "[", "A"}, 40}),
 	[](const auto &info) { return std::string(info.param.name); });
+
+// Ctrl-D at a prompt is the end of input: the program ends as 0 at the later
+// prompt ends it, through the pause, which still waits for its key.
+class EndOfInputAtTheTerminal : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EndOfInputAtTheTerminal, EndsAfterThePause)
+{
+	const bool at_later_prompt = GetParam();
+	pty_session terminal;
+	if (at_later_prompt)
+		enter(terminal, "Enter a 4 digit number : ", "1234");
+	ASSERT_TRUE(terminal.wait_for(at_later_prompt ? "Enter another 4 digit number : "
+						      : "Enter a 4 digit number : "));
+	terminal.type("\x04");
+	ASSERT_TRUE(terminal.wait_for(pause_text)) << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+	EXPECT_FALSE(terminal.next_status(200)) << "the pause must wait for its key";
+	terminal.type("x");
+	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, EndOfInputAtTheTerminal, ::testing::Bool(),
+			 [](const auto &info) {
+				 return std::string(info.param ? "AtTheLaterPrompt"
+							       : "AtTheFirstPrompt");
+			 });
 
 TEST(Terminal, AKeyTypedAheadOfThePauseEndsIt)
 {

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the dialogue as its standard input and checks that
-// the session reaches its exit, with every listing right for its number.
+// Feeds arbitrary bytes to the dialogue as its standard input and checks the
+// whole session against what the input asks for.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-	std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));
+	const std::string input(reinterpret_cast<const char *>(data), size);
+	std::istringstream in(input);
 	std::ostringstream out;
 	std::streambuf *const previous_in = std::cin.rdbuf(in.rdbuf());
 	std::streambuf *const previous_out = std::cout.rdbuf(out.rdbuf());
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	std::cin.rdbuf(previous_in);
 	std::cout.rdbuf(previous_out);
 
-	const std::string wrong = tetradix::testing::check_transcript(out.str());
+	const std::string wrong = tetradix::testing::check_transcript(input, out.str());
 	if (status != 0 || !wrong.empty()) {
 		std::fprintf(stderr, "status %d; %s\n", status, wrong.c_str());
 		std::abort();

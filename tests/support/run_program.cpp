@@ -168,6 +168,11 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 			if (n < 0 && errno != EAGAIN)
 				close_input();
 		}
+		// A program whose output has ended has ended, or soon will: nothing
+		// more is waited for.
+		if (in[1] >= 0 && ending == input_end::held_until_waiting && out[0] < 0 &&
+		    err[0] < 0)
+			close_input();
 		if (in[1] >= 0 && written == input.size()) {
 			if (ending == input_end::closed_when_written) {
 				close_input();
