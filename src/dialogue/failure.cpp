@@ -1,30 +1,36 @@
 #include "failure.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 #include "output.h"
+#include "standard_output.h"
 
 namespace tetradix {
 
-void fail(const char *what, int error_number)
+void fail(const char *what, const std::string &reason)
 {
 	std::cerr << "tetradix: " << what;
-	if (error_number != 0)
-		std::cerr << ": " << std::strerror(error_number);
+	if (!reason.empty())
+		std::cerr << ": " << reason;
 	std::cerr << std::endl;
 	std::exit(1);
 }
 
-// Once a write has failed, the stream makes no more system calls, so errno
-// still holds that write's reason here.
+void fail(const char *what, int error_number)
+{
+	fail(what, error_number != 0 ? std::string(std::strerror(error_number)) : std::string());
+}
+
+// The reason is the one the output buffer recorded where the write failed,
+// whatever has happened to errno since.
 void exit_if_output_lost()
 {
 	flush_output();
 	if (!std::cout)
-		fail("write error", errno);
+		fail("write error", standard_output_failure());
 }
 
 }  // namespace tetradix

@@ -2,9 +2,13 @@
 #ifndef TETRADIX_FAILURE_H
 #define TETRADIX_FAILURE_H
 
+#include <string>
+
 namespace tetradix {
 
-// Writes "tetradix: what: reason" on standard error and exits with status 1.
+// Writes "tetradix: what: reason" on standard error and exits with status 1;
+// without ": reason" when the reason is empty or 0.
+[[noreturn]] void fail(const char *what, const std::string &reason);
 [[noreturn]] void fail(const char *what, int error_number);
 
 // Flushes standard output and fails when anything written to it was lost.

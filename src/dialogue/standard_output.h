@@ -2,14 +2,20 @@
 #ifndef TETRADIX_STANDARD_OUTPUT_H
 #define TETRADIX_STANDARD_OUTPUT_H
 
+#include <string>
+
 namespace tetradix {
 
-// Where the runtime's own file buffer costs more than the writing itself,
-// puts std::cout on a buffer that hands everything written since the last
-// flush to standard output in one write at the next flush, and does nothing
-// else. The bytes, the write calls and the failures stay those of the
-// library's buffer.
+// Puts std::cout on the program's own buffer, the same on every platform:
+// what was written since the last flush goes to standard output at the
+// next flush in one call, unless the system takes less, and nothing is
+// written for a flush that holds nothing. After a failed write it makes
+// no more calls.
 void carry_standard_output();
+
+// Why output was lost, in the system's words, as the write that failed
+// gave it where it failed; empty when std::cout is on another buffer.
+std::string standard_output_failure();
 
 }  // namespace tetradix
 

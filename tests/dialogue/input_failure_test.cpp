@@ -22,6 +22,13 @@ void PrintTo(const unreadable_input &input, std::ostream *os)
 	*os << input.name;
 }
 
+// Windows' runtime says EINVAL for a directory, under Wine at least.
+#ifdef TETRADIX_WINDOWS_PROGRAM
+constexpr int directory_reason = EINVAL;
+#else
+constexpr int directory_reason = EISDIR;
+#endif
+
 class InputFailure : public ::testing::TestWithParam<unreadable_input> {};
 
 // What was written before the read arrives first; then the report.
@@ -43,7 +50,7 @@ TEST_P(InputFailure, IsReportedWithItsReasonAndStatusOne)
 
 INSTANTIATE_TEST_SUITE_P(
 	StandardInput, InputFailure,
-	::testing::Values(unreadable_input{"Directory", input_from::directory, EISDIR},
+	::testing::Values(unreadable_input{"Directory", input_from::directory, directory_reason},
 			  unreadable_input{"WriteOnly", input_from::write_only, EBADF},
 			  unreadable_input{"EndOfInputIsNoFailure", input_from::pipe, 0}),
 	[](const auto &info) { return std::string(info.param.name); });

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -46,9 +49,23 @@ private:
 	std::optional<std::string> before_;
 };
 
-// Runs the program with a library put in front of the C library, which
-// reports into the file that report_variable names; returns the run and
-// the report.
+// Runs the program with a library put in front of the C library, told what
+// to do by the variable given.
+program_run run_with_library(const char *library, const char *variable, const std::string &value,
+			     const std::string &input)
+{
+	const scoped_variable preload("LD_PRELOAD", library);
+	const scoped_variable told(variable, value);
+	// A sanitized program must let the library come first.
+	const char *const asan = std::getenv("ASAN_OPTIONS");
+	const scoped_variable sanitizer("ASAN_OPTIONS",
+					(asan != nullptr ? std::string(asan) + ":" : "") +
+						"verify_asan_link_order=0");
+	return run_program(input);
+}
+
+// As run_with_library, with a library that reports into the file that the
+// variable names; returns the run and the report.
 std::pair<program_run, std::optional<std::string>>
 run_preloaded(const char *library, const char *report_variable, const std::string &input)
 {
@@ -56,17 +73,7 @@ run_preloaded(const char *library, const char *report_variable, const std::strin
 	const std::string report =
 		::testing::TempDir() + "tetradix-preload-report-" + std::to_string(getpid());
 	std::remove(report.c_str());
-	program_run run;
-	{
-		const scoped_variable preload("LD_PRELOAD", library);
-		const scoped_variable reported(report_variable, report);
-		// A sanitized program must let the library come first.
-		const char *const asan = std::getenv("ASAN_OPTIONS");
-		const scoped_variable sanitizer("ASAN_OPTIONS",
-						(asan != nullptr ? std::string(asan) + ":" : "") +
-							"verify_asan_link_order=0");
-		run = run_program(input);
-	}
+	const program_run run = run_with_library(library, report_variable, report, input);
 	std::optional<std::string> text;
 	if (std::ifstream in{report, std::ios::binary})
 		text.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -131,6 +138,81 @@ TEST(InterruptedWrites, LoseNothingAndAreNoFailure)
 	EXPECT_EQ(exit_status(cut), 0);
 	EXPECT_EQ(cut.err, "");
 }
+
+// A write that fails is reported with its own reason, wherever it comes:
+// inside a listing, at a prompt, at the exit's line end. A write that takes
+// nothing and says nothing counts as a full device. Nothing is written
+// after it.
+struct lost_write {
+	const char *name;
+	int reason;  // 0: the write takes nothing
+	// Which of the session's write calls fails.
+	std::size_t (*which)(const std::vector<std::string> &writes);
+};
+
+void PrintTo(const lost_write &lost, std::ostream *os)
+{
+	*os << lost.name;
+}
+
+std::size_t in_a_listing(const std::vector<std::string> &writes)
+{
+	return static_cast<std::size_t>(std::find_if(writes.begin(), writes.end(),
+						     [](const std::string &w) {
+							     return w.find("1234\t") !=
+								    std::string::npos;
+						     }) -
+					writes.begin());
+}
+
+std::size_t at_the_first_prompt(const std::vector<std::string> &writes)
+{
+	return static_cast<std::size_t>(
+		std::find(writes.begin(), writes.end(), "Enter a 4 digit number : ") -
+		writes.begin());
+}
+
+std::size_t at_the_exit(const std::vector<std::string> &writes)
+{
+	return writes.size() - 1;
+}
+
+class LostWrite : public ::testing::TestWithParam<lost_write> {};
+
+TEST_P(LostWrite, IsReportedWithItsOwnReasonAndNothingFollowsIt)
+{
+	const std::string input = "1234\n0\n";
+	const auto [logged, calls] = run_preloaded(TETRADIX_WRITE_LOG, "TETRADIX_WRITE_LOG", input);
+	ASSERT_TRUE(calls) << "nothing logged";
+	const std::vector<std::string> writes = split_pieces(*calls);
+	const std::size_t failing = GetParam().which(writes);
+	ASSERT_LT(failing, writes.size());
+
+	const program_run run = run_with_library(TETRADIX_FAILING_WRITE, "TETRADIX_FAILING_WRITE",
+						 std::to_string(failing + 1) + " " +
+							 std::to_string(GetParam().reason),
+						 input);
+	ASSERT_FALSE(run.timed_out);
+	EXPECT_EQ(exit_status(run), 1);
+	EXPECT_EQ(run.err,
+		  std::string("tetradix: write error: ") +
+			  std::strerror(GetParam().reason != 0 ? GetParam().reason : ENOSPC) +
+			  "\n");
+	std::string before;
+	for (std::size_t i = 0; i < failing; ++i)
+		before += writes[i];
+	EXPECT_EQ(run.out, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardOutput, LostWrite,
+			 ::testing::Values(lost_write{"InAListing", EIO, in_a_listing},
+					   lost_write{"AtAPrompt", EIO, at_the_first_prompt},
+					   lost_write{"AtTheExit", EIO, at_the_exit},
+					   lost_write{"TakingNothingInAListing", 0, in_a_listing},
+					   lost_write{"TakingNothingAtAPrompt", 0,
+						      at_the_first_prompt},
+					   lost_write{"TakingNothingAtTheExit", 0, at_the_exit}),
+			 [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tetradix::testing

@@ -16,15 +16,19 @@ namespace {
 struct lost_output {
 	const char *name;
 	output_to where;
-	int reason;  // 0: whatever reason the runtime gives
+	std::string reason;  // in the system's words
 };
 
-// Windows' runtime has no errno of its own for a pipe whose reader is gone:
-// under Wine it says EINVAL. Only that the write was lost is certain.
+// Windows gives its reasons in words of its own, here Wine's: Windows'
+// own words differ ("There is not enough space on the disk.").
 #ifdef TETRADIX_WINDOWS_PROGRAM
-constexpr int broken_pipe_reason = 0;
+const std::string full_device_reason = "Disk full.";
+const std::string closed_reason = "Invalid handle.";
+const std::string broken_pipe_reason = "Pipe not connected.";
 #else
-constexpr int broken_pipe_reason = EPIPE;
+const std::string full_device_reason = std::strerror(ENOSPC);
+const std::string closed_reason = std::strerror(EBADF);
+const std::string broken_pipe_reason = std::strerror(EPIPE);
 #endif
 
 void PrintTo(const lost_output &lost, std::ostream *os)
@@ -39,16 +43,13 @@ TEST_P(OutputFailure, IsReportedWithItsReasonAndStatusOne)
 	const program_run run = run_program("1234\n5678\n0\n", GetParam().where);
 	ASSERT_FALSE(run.timed_out);
 	EXPECT_EQ(exit_status(run), 1);
-	const std::string message = "tetradix: write error: ";
-	if (GetParam().reason == 0)
-		EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
-	else
-		EXPECT_EQ(run.err, message + std::strerror(GetParam().reason) + "\n");
+	EXPECT_EQ(run.err, "tetradix: write error: " + GetParam().reason + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardOutput, OutputFailure,
-			 ::testing::Values(lost_output{"FullDevice", output_to::dev_full, ENOSPC},
-					   lost_output{"Closed", output_to::closed, EBADF},
+			 ::testing::Values(lost_output{"FullDevice", output_to::dev_full,
+						       full_device_reason},
+					   lost_output{"Closed", output_to::closed, closed_reason},
 					   lost_output{"BrokenPipeWithSigpipeIgnored",
 						       output_to::broken_pipe, broken_pipe_reason}),
 			 [](const auto &info) { return std::string(info.param.name); });
@@ -75,7 +76,7 @@ TEST(OutputFailure, StopsEarlyInsteadOfReadingOn)
 	const program_run run = run_with_input_held_open(entries, output_to::dev_full, 10);
 	ASSERT_FALSE(run.timed_out) << "still reading with its output lost";
 	EXPECT_EQ(exit_status(run), 1);
-	EXPECT_EQ(run.err, std::string("tetradix: write error: ") + std::strerror(ENOSPC) + "\n");
+	EXPECT_EQ(run.err, "tetradix: write error: " + full_device_reason + "\n");
 	EXPECT_LT(run.input_written, entries.size() / 2);
 }
 

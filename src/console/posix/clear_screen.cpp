@@ -14,7 +14,7 @@ namespace tetradix {
 void clear_screen()
 {
 	// Asked once: neither the terminal nor its description changes during
-	// a run, and asking again would overwrite errno.
+	// a run.
 	static const std::string clear =
 		isatty(STDOUT_FILENO) != 0 ? terminal_clear_sequence() : "";
 

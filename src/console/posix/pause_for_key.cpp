@@ -195,8 +195,8 @@ void pause_for_key()
 
 	write_text(pause_message);
 	flush_output();
-	// Nobody waits for a message that was never shown; and errno still holds
-	// the failed write's reason, which the report gives.
+	// Nobody waits for a message that was never shown; the dialogue
+	// reports it.
 	if (!std::cout)
 		return;
 	// Only a screen needs showing again; a file keeps what it was given.

@@ -1,0 +1,30 @@
+// Each platform's own write of standard output, under the shared buffer.
+#ifndef TETRADIX_PLATFORM_WRITE_H
+#define TETRADIX_PLATFORM_WRITE_H
+
+#include <cstddef>
+#include <string>
+
+namespace tetradix {
+
+// The most the buffer holds, and so the most one write is given.
+inline constexpr std::size_t output_capacity = std::size_t{1} << 16;
+
+struct write_outcome {
+	std::size_t taken;  // how many of the bytes given went out
+	int error;          // the system's reason when none did; never 0 then
+};
+
+// Writes up to size bytes (at most output_capacity) to standard output with
+// one call, made again only when interrupted before it took anything. A
+// call that takes nothing for no reason counts as a full device, as the
+// standard tools' full-write helpers count it. On Windows each line end
+// goes out as CR LF.
+write_outcome write_standard_output(const char *bytes, std::size_t size);
+
+// A write's reason in the system's words.
+std::string describe_write_error(int error);
+
+}  // namespace tetradix
+
+#endif

@@ -1,0 +1,41 @@
+// Loaded into the program under test: the write call on standard output
+// that TETRADIX_FAILING_WRITE names ("N ERRNO", counting from 1) fails
+// with that errno, or takes nothing and says nothing when ERRNO is 0. Every
+// other call goes through as it is.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using write_function = ssize_t (*)(int, const void *, size_t);
+
+write_function real_write()
+{
+	static const auto real = reinterpret_cast<write_function>(dlsym(RTLD_NEXT, "write"));
+	return real;
+}
+
+unsigned long calls = 0;
+
+}  // namespace
+
+extern "C" ssize_t write(int descriptor, const void *bytes, size_t size)
+{
+	static unsigned long failing = 0;
+	static int reason = 0;
+	static const bool configured = [] {
+		const char *const setting = std::getenv("TETRADIX_FAILING_WRITE");
+		return setting != nullptr && std::sscanf(setting, "%lu %d", &failing, &reason) == 2;
+	}();
+	if (descriptor == STDOUT_FILENO && configured && ++calls == failing) {
+		if (reason == 0)
+			return 0;
+		errno = reason;
+		return -1;
+	}
+	return real_write()(descriptor, bytes, size);
+}
