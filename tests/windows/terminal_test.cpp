@@ -131,7 +131,9 @@ TEST(Console, CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler)
 	console_session console(run_at_console);
 	ASSERT_NO_FATAL_FAILURE(reach_pause(console));
 	console.press("C-c");
-	EXPECT_TRUE(console.status());
+	// Under Wine the console's handler ends it with status 0; Windows
+	// itself gives 0xC000013A.
+	EXPECT_EQ(console.status(), 0);
 	// Ended where it waited: no line end after the message, as a key gives.
 	EXPECT_EQ(console.cursor().first, static_cast<int>(shown_pause_text.size()) + 1);
 	EXPECT_TRUE(console.settings_as_before());
@@ -174,6 +176,47 @@ TEST(MixedStreams, InputAConsoleOutputAFile)
 	EXPECT_EQ(file_text(console.path("out")), expected);
 }
 
+// The text mode's bytes of a text.
+std::string with_crlf(const std::string &text)
+{
+	std::string bytes;
+	for (char ch : text)
+		bytes += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+	return bytes;
+}
+
+// Output into a file at its size limit, which the pause's message reaches:
+// the loss is reported at once, with its own reason, and the pause never
+// waits for a key, although the console could give one.
+class LostAtThePause : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(LostAtThePause, IsReportedAtOnceWithoutWaiting)
+{
+	const std::string before_pause =
+		with_crlf(title_screen + heading("1234") + listing_1234 + prompt_block + exit_text);
+	const std::size_t limit = before_pause.size() + GetParam();
+	console_session console("trap '' XFSZ; prlimit --fsize=" + std::to_string(limit) + ":" +
+				std::to_string(limit) + " " + run_at_console + " > out 2> err");
+	ASSERT_TRUE(eventually([&] {
+		const std::optional<std::string> out = file_text(console.path("out"));
+		return out && out->find("Enter a 4 digit number : ") != std::string::npos;
+	}));
+	ASSERT_TRUE(console.console_ready());
+	console.press("1 2 3 4 Enter 0 Enter");
+	// No key is pressed: a pause that waited would never end.
+	EXPECT_EQ(console.status(), 1);
+	// Wine's words for the file size limit.
+	EXPECT_EQ(file_text(console.path("err")), "tetradix: write error: General failure.\r\n");
+	EXPECT_EQ(file_text(console.path("out")),
+		  (before_pause + with_crlf(pause_text)).substr(0, limit));
+	EXPECT_TRUE(console.settings_as_before());
+}
+
+INSTANTIATE_TEST_SUITE_P(MixedStreams, LostAtThePause, ::testing::Values(0, 10),
+			 [](const auto &info) {
+				 return std::string(info.param == 0 ? "Whole" : "InPart");
+			 });
+
 TEST(MixedStreams, InputAPipeOutputAConsole)
 {
 	console_session console("printf '1234\\n0\\n' | " + std::string(run_at_console));
@@ -182,11 +225,14 @@ TEST(MixedStreams, InputAPipeOutputAConsole)
 	EXPECT_EQ(console.screen().find(shown_pause_text), std::string::npos);
 }
 
-// The NUL device passes _isatty, but it is no console: no pause.
+// The NUL device passes _isatty, but it is no console: no pause. Started by
+// a program of our own with NUL as its input: through "cmd /c ... < NUL",
+// Wine's command interpreter once failed to recognize the program's name,
+// the blank before the "<" taken with it.
 TEST(MixedStreams, InputTheNulDevice)
 {
-	console_session console("\"$LAUNCHER\" cmd /c \"Z:$(printf %s \"$PROGRAM\" | tr / '\\\\')"
-				" < NUL\"");
+	console_session console("\"$LAUNCHER\" " + shell_quoted(TETRADIX_WITH_NUL_INPUT) +
+				" \"Z:$(printf %s \"$PROGRAM\" | tr / '\\\\')\"");
 	EXPECT_EQ(console.status(), 0) << console.screen();
 	EXPECT_EQ(console.first_line(), "Tetradix");
 	EXPECT_EQ(console.screen().find(shown_pause_text), std::string::npos);
