@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "batch_session.h"
 #include "dialogue_writes.h"
 
 extern char **environ;
@@ -29,18 +30,8 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-// Every entry from -9999 to 9999 listed once: 0 comes first, since 0 at the
-// later prompt ends the session; the last 0 ends it.
-std::string batch_entries()
-{
-	std::string entries = "0\n";
-	for (int entry = -9999; entry <= 9999; ++entry)
-		if (entry != 0)
-			entries += std::to_string(entry) + "\n";
-	return entries;
-}
-
-const std::string closing_entry = "0\n";
+using tetradix::bench::batch_entries;
+using tetradix::bench::closing_entry;
 
 void must(bool ok, const std::string &what)
 {

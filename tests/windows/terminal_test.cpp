@@ -231,7 +231,7 @@ TEST(MixedStreams, InputAPipeOutputAConsole)
 // the blank before the "<" taken with it.
 TEST(MixedStreams, InputTheNulDevice)
 {
-	console_session console("\"$LAUNCHER\" " + shell_quoted(TETRADIX_WITH_NUL_INPUT) +
+	console_session console("\"$LAUNCHER\" " + shell_quoted(TETRADIX_WITH_NUL) + " input" +
 				" \"Z:$(printf %s \"$PROGRAM\" | tr / '\\\\')\"");
 	EXPECT_EQ(console.status(), 0) << console.screen();
 	EXPECT_EQ(console.first_line(), "Tetradix");

@@ -12,10 +12,10 @@ target_include_directories(console_screen_tests PRIVATE ${PROJECT_SOURCE_DIR}/sr
 target_link_libraries(console_screen_tests PRIVATE
   tetradix_console tetradix_warnings GTest::gtest_main)
 
-# Starts a program with the NUL device as its input, without a command
+# Starts a program with the NUL device as its input or output, without a command
 # interpreter: for the session tests.
-add_executable(with_nul_input windows/with_nul_input.cpp)
-target_link_libraries(with_nul_input PRIVATE tetradix_warnings)
+add_executable(with_nul windows/with_nul.cpp)
+target_link_libraries(with_nul PRIVATE tetradix_warnings)
 
 foreach(suite engine_tests console_tests read_integer_tests)
   add_test(NAME ${suite} COMMAND ${suite})
@@ -43,12 +43,12 @@ ExternalProject_Add(windows_sessions
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
     -DTETRADIX_PROGRAM=$<TARGET_FILE:tetradix>
     -DTETRADIX_SCREEN_TESTS=$<TARGET_FILE:console_screen_tests>
-    -DTETRADIX_WITH_NUL_INPUT=$<TARGET_FILE:with_nul_input>
+    -DTETRADIX_WITH_NUL=$<TARGET_FILE:with_nul>
     -DTETRADIX_LAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR}
     -DTETRADIX_WARNINGS_AS_ERRORS=${TETRADIX_WARNINGS_AS_ERRORS}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  DEPENDS tetradix console_screen_tests with_nul_input)
+  DEPENDS tetradix console_screen_tests with_nul)
 # The build machine's tests take part in this build's test run.
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES
   ${CMAKE_BINARY_DIR}/host/CTestTestfile.cmake)

@@ -1,0 +1,38 @@
+// Runs a program with the NUL device as its standard input or its standard
+// output, the other standard handles as given, and exits with its status:
+//   with_nul input|output PROGRAM [ARGUMENT]
+// No command interpreter parses the program's name.
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+int main(int argc, char **argv)
+{
+	if (argc < 3 || argc > 4)
+		return 2;
+	const bool input = std::strcmp(argv[1], "input") == 0;
+	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+	const HANDLE nul = CreateFileA("NUL", input ? GENERIC_READ : GENERIC_WRITE,
+				       FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+				       OPEN_EXISTING, 0, nullptr);
+	if (nul == INVALID_HANDLE_VALUE)
+		return 3;
+	STARTUPINFOA startup{};
+	startup.cb = sizeof startup;
+	startup.dwFlags = STARTF_USESTDHANDLES;
+	startup.hStdInput = input ? nul : GetStdHandle(STD_INPUT_HANDLE);
+	startup.hStdOutput = input ? GetStdHandle(STD_OUTPUT_HANDLE) : nul;
+	startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+	std::string command_line = std::string("\"") + argv[2] + "\"";
+	if (argc == 4)
+		command_line += std::string(" ") + argv[3];
+	PROCESS_INFORMATION started{};
+	if (CreateProcessA(argv[2], command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+			   nullptr, &startup, &started) == 0)
+		return 4;
+	WaitForSingleObject(started.hProcess, INFINITE);
+	DWORD status = 1;
+	GetExitCodeProcess(started.hProcess, &status);
+	return static_cast<int>(status);
+}
