@@ -17,9 +17,11 @@ char with_crlf[2 * output_capacity];
 write_outcome write_standard_output(const char *bytes, std::size_t size)
 {
 	std::size_t length = 0;
+	// Without a branch: a CR is stored before every byte and kept only
+	// before a line end.
 	for (std::size_t i = 0; i < size; ++i) {
-		if (bytes[i] == '\n')
-			with_crlf[length++] = '\r';
+		with_crlf[length] = '\r';
+		length += bytes[i] == '\n';
 		with_crlf[length++] = bytes[i];
 	}
 	const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -38,11 +40,11 @@ write_outcome write_standard_output(const char *bytes, std::size_t size)
 std::string describe_write_error(int error)
 {
 	char text[512];
-	DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-				      nullptr, static_cast<DWORD>(error), 0, text, sizeof text,
-				      nullptr);
-	while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||
-			      text[length - 1] == ' '))
+	DWORD length =
+		FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+			       static_cast<DWORD>(error), 0, text, sizeof text, nullptr);
+	while (length > 0 &&
+	       (text[length - 1] == '\n' || text[length - 1] == '\r' || text[length - 1] == ' '))
 		--length;
 	if (length == 0)
 		return "system error " + std::to_string(error);
