@@ -55,20 +55,29 @@ inline read_entry_model next_entry(const std::string &input, std::size_t &at)
 	return {read_entry_model::not_a_number};
 }
 
-// The title screen until an entry up to 9999; then its listing screen, and
-// the prompt block after each, until 0 at the later prompt or the end of
-// the input.
-inline std::string expected_transcript(std::string input)
+// The input as the program reads it.
+inline std::string as_read(const std::string &input)
 {
 #ifdef TETRADIX_WINDOWS_PROGRAM
 	// The runtime's text mode: Ctrl-Z ends the input, CR LF is a line end.
-	input.erase(std::min(input.find('\x1a'), input.size()));
+	const std::string before_end = input.substr(0, input.find('\x1a'));
 	std::string lines;
-	for (std::size_t i = 0; i < input.size(); ++i)
-		if (input[i] != '\r' || i + 1 == input.size() || input[i + 1] != '\n')
-			lines += input[i];
-	input = lines;
+	for (std::size_t i = 0; i < before_end.size(); ++i)
+		if (before_end[i] != '\r' || i + 1 == before_end.size() ||
+		    before_end[i + 1] != '\n')
+			lines += before_end[i];
+	return lines;
+#else
+	return input;
 #endif
+}
+
+// The title screen until an entry up to 9999; then its listing screen, and
+// the prompt block after each, until 0 at the later prompt or the end of
+// the input.
+inline std::string expected_transcript(const std::string &given)
+{
+	const std::string input = as_read(given);
 	std::string out = title_screen;
 	std::size_t at = 0;
 	bool first_prompt = true;
