@@ -17,11 +17,9 @@ char with_crlf[2 * output_capacity];
 write_outcome write_standard_output(const char *bytes, std::size_t size)
 {
 	std::size_t length = 0;
-	// Without a branch: a CR is stored before every byte and kept only
-	// before a line end.
 	for (std::size_t i = 0; i < size; ++i) {
-		with_crlf[length] = '\r';
-		length += bytes[i] == '\n';
+		if (bytes[i] == '\n')
+			with_crlf[length++] = '\r';
 		with_crlf[length++] = bytes[i];
 	}
 	const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
