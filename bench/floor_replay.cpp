@@ -1,9 +1,6 @@
 // The floor of a session: replays its output with one write call per flush
-// that wrote, and does nothing else. The file on standard input holds the
-// number of writes and then each write's length, as 4-byte integers in
-// native byte order, and then all their bytes. (With each length next to its
-// bytes, reading the lengths would bring the whole file through the cache;
-// written to /dev/null, the bytes themselves are never read.)
+// that wrote, and does nothing else. Its file (floor_file.h) is on standard
+// input.
 // How the file is brought in is the argument, so that the benchmark can
 // measure each way side by side and keep the fastest:
 //   copy      read in 64 KiB pieces into a growing buffer
@@ -21,28 +18,20 @@
 #include <memory>
 #include <vector>
 
-namespace {
+#include "floor_file.h"
 
-std::uint32_t number_at(const char *at)
-{
-	std::uint32_t number;
-	std::memcpy(&number, at, sizeof number);
-	return number;
-}
+namespace {
 
 int replay(const char *at, const char *end)
 {
-	constexpr std::size_t number_size = sizeof(std::uint32_t);
-	if (end - at < static_cast<std::ptrdiff_t>(number_size))
+	tetradix::bench::floor_writes writes;
+	if (!tetradix::bench::open_floor(at, end, writes))
 		return 1;
-	const std::uint32_t count = number_at(at);
-	const char *length = at + number_size;
-	const char *bytes = length + std::size_t{count} * number_size;
-	if (bytes > end)
-		return 1;
-	for (std::uint32_t write_number = 0; write_number < count; ++write_number) {
-		const std::uint32_t size = number_at(length);
-		length += number_size;
+	const char *length = writes.lengths;
+	const char *bytes = writes.bytes;
+	for (std::uint32_t write_number = 0; write_number < writes.count; ++write_number) {
+		const std::uint32_t size = tetradix::bench::number_at(length);
+		length += sizeof size;
 		if (static_cast<std::size_t>(end - bytes) < size ||
 		    write(STDOUT_FILENO, bytes, size) != static_cast<ssize_t>(size))
 			return 1;

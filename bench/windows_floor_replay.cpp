@@ -1,7 +1,6 @@
 // The Windows floor of a session: replays its output with one WriteFile call
-// per flush that wrote, and does nothing else. The file on standard input is
-// the Linux floor's, with the bytes as the Windows program writes them (CR
-// LF): the number of writes, each write's length, then all their bytes.
+// per flush that wrote, and does nothing else. Its file (floor_file.h) is on
+// standard input, with the bytes as the Windows program writes them (CR LF).
 // How the file is brought in is the argument, so that the benchmark can
 // measure each way side by side and keep the fastest:
 //   exact  read whole with one ReadFile into a buffer of the file's size
@@ -13,29 +12,21 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+#include "floor_file.h"
 
-std::uint32_t number_at(const char *at)
-{
-	std::uint32_t number;
-	std::memcpy(&number, at, sizeof number);
-	return number;
-}
+namespace {
 
 int replay(const char *at, const char *end)
 {
-	constexpr std::size_t number_size = sizeof(std::uint32_t);
-	if (end - at < static_cast<std::ptrdiff_t>(number_size))
+	tetradix::bench::floor_writes writes;
+	if (!tetradix::bench::open_floor(at, end, writes))
 		return 1;
-	const std::uint32_t count = number_at(at);
-	const char *length = at + number_size;
-	const char *bytes = length + std::size_t{count} * number_size;
-	if (bytes > end)
-		return 1;
+	const char *length = writes.lengths;
+	const char *bytes = writes.bytes;
 	const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-	for (std::uint32_t write_number = 0; write_number < count; ++write_number) {
-		const std::uint32_t size = number_at(length);
-		length += number_size;
+	for (std::uint32_t write_number = 0; write_number < writes.count; ++write_number) {
+		const std::uint32_t size = tetradix::bench::number_at(length);
+		length += sizeof size;
 		DWORD written = 0;
 		if (static_cast<std::size_t>(end - bytes) < size ||
 		    WriteFile(out, bytes, size, &written, nullptr) == 0 || written != size)

@@ -1,0 +1,42 @@
+// The floor's file: the number of writes, then each write's length, as
+// 4-byte integers in native byte order, then all their bytes. (With each
+// length next to its bytes, reading the lengths would bring the whole file
+// through the cache; written to a null device, the bytes themselves are
+// never read.)
+#ifndef TETRADIX_BENCH_FLOOR_FILE_H
+#define TETRADIX_BENCH_FLOOR_FILE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace tetradix::bench {
+
+inline std::uint32_t number_at(const char *at)
+{
+	std::uint32_t number;
+	std::memcpy(&number, at, sizeof number);
+	return number;
+}
+
+struct floor_writes {
+	std::uint32_t count;
+	const char *lengths;  // count lengths, one after the other
+	const char *bytes;    // all the writes' bytes
+};
+
+// False when the file is too short for its own count.
+inline bool open_floor(const char *at, const char *end, floor_writes &writes)
+{
+	constexpr std::size_t number_size = sizeof(std::uint32_t);
+	if (end - at < static_cast<std::ptrdiff_t>(number_size))
+		return false;
+	writes.count = number_at(at);
+	writes.lengths = at + number_size;
+	writes.bytes = writes.lengths + std::size_t{writes.count} * number_size;
+	return writes.bytes <= end;
+}
+
+}  // namespace tetradix::bench
+
+#endif
