@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace tetradix::bench {
 
@@ -35,6 +37,23 @@ inline bool open_floor(const char *at, const char *end, floor_writes &writes)
 	writes.lengths = at + number_size;
 	writes.bytes = writes.lengths + std::size_t{writes.count} * number_size;
 	return writes.bytes <= end;
+}
+
+// The file for these writes.
+inline std::string floor_file(const std::vector<std::string> &writes)
+{
+	std::string lengths, bytes;
+	const auto append_number = [](std::string &to, std::size_t number) {
+		const auto value = static_cast<std::uint32_t>(number);
+		to.append(reinterpret_cast<const char *>(&value), sizeof value);
+	};
+	for (const std::string &written : writes) {
+		append_number(lengths, written.size());
+		bytes += written;
+	}
+	std::string file;
+	append_number(file, writes.size());
+	return file + lengths + bytes;
 }
 
 }  // namespace tetradix::bench

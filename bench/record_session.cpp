@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "batch_session.h"
 #include "dialogue_writes.h"
+#include "floor_file.h"
 
 int main(int argc, char **argv)
 {
@@ -23,21 +25,14 @@ int main(int argc, char **argv)
 		std::cerr << "tetradix_record: bytes left unflushed\n";
 		return 1;
 	}
-	std::string lengths, bytes;
-	const auto append_number = [](std::string &to, std::size_t number) {
-		const auto value = static_cast<std::uint32_t>(number);
-		to.append(reinterpret_cast<const char *>(&value), sizeof value);
-	};
+	std::vector<std::string> writes;
 	for (const std::string &written : session.writes) {
 		std::string with_crlf;
 		for (char ch : written)
 			with_crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-		append_number(lengths, with_crlf.size());
-		bytes += with_crlf;
+		writes.push_back(with_crlf);
 	}
-	std::string replay;
-	append_number(replay, session.writes.size());
-	replay += lengths + bytes;
+	const std::string replay = tetradix::bench::floor_file(writes);
 	std::ofstream(argv[1], std::ios::binary) << input;
 	std::ofstream(argv[2], std::ios::binary) << replay;
 	return 0;

@@ -23,6 +23,7 @@
 
 #include "batch_session.h"
 #include "dialogue_writes.h"
+#include "floor_file.h"
 
 extern char **environ;
 
@@ -149,19 +150,9 @@ struct batch_files {
 		const tetradix::testing::dialogue_output session =
 			tetradix::testing::dialogue_writes(input);
 		must(session.unflushed.empty(), "bytes left unflushed");
-		// The floor's file: the number of writes, their lengths, their bytes.
-		std::string lengths;
-		const auto append_number = [](std::string &to, std::size_t number) {
-			const auto value = static_cast<std::uint32_t>(number);
-			to.append(reinterpret_cast<const char *>(&value), sizeof value);
-		};
-		for (const std::string &written : session.writes) {
-			append_number(lengths, written.size());
+		for (const std::string &written : session.writes)
 			output += written;
-		}
-		std::string replay;
-		append_number(replay, session.writes.size());
-		replay += lengths + output;
+		const std::string replay = tetradix::bench::floor_file(session.writes);
 		std::ofstream(entries, std::ios::binary) << input;
 		std::ofstream(writes, std::ios::binary) << replay;
 		must(output == output_of(TETRADIX_PROGRAM, entries),

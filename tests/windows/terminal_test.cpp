@@ -151,6 +151,15 @@ TEST(Console, AKeyTypedAheadOfThePauseEndsIt)
 	EXPECT_TRUE(console.settings_as_before());
 }
 
+// The text mode's bytes of a text.
+std::string with_crlf(const std::string &text)
+{
+	std::string bytes;
+	for (char ch : text)
+		bytes += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+	return bytes;
+}
+
 // Only the stream that is the console gets what a console gets.
 TEST(MixedStreams, InputAConsoleOutputAFile)
 {
@@ -169,20 +178,9 @@ TEST(MixedStreams, InputAConsoleOutputAFile)
 	console.type("x");
 	EXPECT_EQ(console.status(), 0);
 
-	std::string expected;
-	for (char ch : title_screen + heading("1234") + listing_1234 + prompt_block + exit_text +
-			       pause_text + "\n")
-		expected += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-	EXPECT_EQ(file_text(console.path("out")), expected);
-}
-
-// The text mode's bytes of a text.
-std::string with_crlf(const std::string &text)
-{
-	std::string bytes;
-	for (char ch : text)
-		bytes += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-	return bytes;
+	EXPECT_EQ(file_text(console.path("out")),
+		  with_crlf(title_screen + heading("1234") + listing_1234 + prompt_block +
+			    exit_text + pause_text + "\n"));
 }
 
 // Output into a file at its size limit, which the pause's message reaches:
