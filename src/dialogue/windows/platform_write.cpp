@@ -9,6 +9,10 @@ namespace {
 // Room for the most the buffer hands on, each byte a line end.
 char with_crlf[2 * output_capacity];
 
+// Asked once: the program never changes its standard handles, and under
+// Wine asking at every flush took about 2% of a session's time.
+const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+
 }  // namespace
 
 // Line ends are made CR LF here, as the runtime's text mode would make them,
@@ -22,7 +26,6 @@ write_outcome write_standard_output(const char *bytes, std::size_t size)
 			with_crlf[length++] = '\r';
 		with_crlf[length++] = bytes[i];
 	}
-	const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
 	for (const char *at = with_crlf; at != with_crlf + length;) {
 		DWORD written = 0;
 		if (WriteFile(out, at, static_cast<DWORD>(with_crlf + length - at), &written,
