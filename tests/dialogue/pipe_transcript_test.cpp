@@ -1,4 +1,6 @@
-// Whole sessions through pipes, compared byte for byte.
+// Whole sessions through pipes, compared byte for byte with screens written
+// out here, and held against what the model of the reading rules makes of
+// the same input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,7 @@
 #include "expected_text.h"
 #include "listing_check.h"
 #include "run_program.h"
+#include "transcript_check.h"
 
 namespace tetradix::testing {
 namespace {
@@ -29,6 +32,7 @@ TEST_P(PipeTranscript, MatchesByteForByte)
 	const program_run run = run_program(GetParam().input);
 	ASSERT_FALSE(run.timed_out);
 	EXPECT_EQ(run.out, GetParam().output);
+	EXPECT_EQ(check_transcript(GetParam().input, run.out), "");
 	EXPECT_EQ(exit_status(run), 0);
 	EXPECT_EQ(run.err, "");
 }

@@ -27,8 +27,9 @@ protected:
 		CONSOLE_SCREEN_BUFFER_INFO info;
 		ASSERT_TRUE(GetConsoleScreenBufferInfo(console_, &info));
 		const COORD size = {info.dwSize.X, static_cast<SHORT>(info.dwSize.Y + 40)};
-		SetConsoleScreenBufferSize(console_, size);
+		ASSERT_TRUE(SetConsoleScreenBufferSize(console_, size)) << GetLastError();
 		ASSERT_TRUE(GetConsoleScreenBufferInfo(console_, &info));
+		ASSERT_GT(info.dwSize.Y, info.srWindow.Bottom - info.srWindow.Top + 1);
 		size_ = info.dwSize;
 		ASSERT_TRUE(SetStdHandle(STD_OUTPUT_HANDLE, console_));
 	}
