@@ -13,7 +13,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#ifdef TETRADIX_TEXT_MODE_OUTPUT
+#ifdef TETRADIX_WINDOWS_PROGRAM
 #include <gtest/gtest.h>
 #endif
 
@@ -61,9 +61,10 @@ void must(bool ok, const char *what)
 	_exit(127);
 }
 
-#ifdef TETRADIX_TEXT_MODE_OUTPUT
-// A program whose runtime writes in text mode ends every line with CR LF:
-// check that each does, then read it as LF for comparing.
+#ifdef TETRADIX_WINDOWS_PROGRAM
+// The Windows program ends every line with CR LF, its output through its
+// own write and its error reports through the runtime's text mode: check
+// that each line does, then read it as LF for comparing.
 void read_text_mode(std::string &bytes, const char *stream)
 {
 	std::string lines;
@@ -132,7 +133,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 	};
 	std::string end_bytes;
 	for (char ch : output_end) {
-#ifdef TETRADIX_TEXT_MODE_OUTPUT
+#ifdef TETRADIX_WINDOWS_PROGRAM
 		if (ch == '\n')
 			end_bytes += '\r';
 #endif
@@ -202,7 +203,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 			close(fd);
 	waitpid(pid, &run.status, 0);
 	run.input_written = written;
-#ifdef TETRADIX_TEXT_MODE_OUTPUT
+#ifdef TETRADIX_WINDOWS_PROGRAM
 	read_text_mode(run.out, "standard output");
 	read_text_mode(run.err, "standard error");
 #endif
