@@ -15,7 +15,13 @@
 
 #ifdef TETRADIX_WINDOWS_PROGRAM
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #endif
+
+#include "crlf.h"
+#include "exit_status.h"
+#include "peak_memory.h"
 
 namespace tetradix::testing {
 
@@ -67,27 +73,16 @@ void must(bool ok, const char *what)
 // that each line does, then read it as LF for comparing.
 void read_text_mode(std::string &bytes, const char *stream)
 {
-	std::string lines;
-	for (std::size_t i = 0; i < bytes.size(); ++i) {
-		if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-			continue;
-		if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
-			ADD_FAILURE() << stream << ": line end without CR at byte " << i;
-		lines += bytes[i];
-	}
+	std::string lines = crlf_as_lf(bytes);
+	const std::string made = with_crlf(lines);
+	if (made != bytes)
+		ADD_FAILURE() << stream << ": line end without CR at byte "
+			      << std::mismatch(made.begin(), made.end(), bytes.begin(), bytes.end())
+						 .second -
+					 bytes.begin();
 	bytes = lines;
 }
 #endif
-
-// The high-water mark of the process's memory since its exec, in KiB.
-long peak_memory(pid_t pid)
-{
-	std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-	for (std::string line; std::getline(status, line);)
-		if (line.compare(0, 6, "VmHWM:") == 0)
-			return std::stol(line.substr(6));
-	return -1;
-}
 
 // Blocked in a read of its standard input, with the pipe empty: it has
 // taken every byte written and waits for more.
@@ -131,14 +126,11 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 		close(in[1]);
 		in[1] = -1;
 	};
-	std::string end_bytes;
-	for (char ch : output_end) {
 #ifdef TETRADIX_WINDOWS_PROGRAM
-		if (ch == '\n')
-			end_bytes += '\r';
+	const std::string end_bytes = with_crlf(output_end);
+#else
+	const std::string &end_bytes = output_end;
 #endif
-		end_bytes += ch;
-	}
 	const auto output_ended = [&] {
 		return run.out.size() >= end_bytes.size() &&
 		       run.out.compare(run.out.size() - end_bytes.size(), std::string::npos,
@@ -179,7 +171,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 				close_input();
 			} else if (ending == input_end::held_until_waiting &&
 				   (output_ended() || waits_for_input(pid, in[1]))) {
-				run.peak_memory_kib = peak_memory(pid);
+				run.peak_memory_kib = peak_memory_kib(pid);
 				close_input();
 			}
 		}
@@ -236,7 +228,7 @@ program_run run_and_measure(const std::string &input, const std::string &output_
 
 int exit_status(const program_run &run)
 {
-	return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
+	return exit_code(run.status);
 }
 
 }  // namespace tetradix::testing
