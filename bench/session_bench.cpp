@@ -3,7 +3,6 @@
 // else. Reported as the median ratio of repeated pairs of runs.
 #include <fcntl.h>
 #include <sched.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +26,7 @@
 #include "exit_status.h"
 #include "floor_file.h"
 #include "peak_memory.h"
-
-extern char **environ;
+#include "start_program.h"
 
 namespace {
 
@@ -45,15 +43,12 @@ void must(bool ok, const std::string &what)
 
 pid_t spawn(const char *program, int in, int out, const char *argument = nullptr)
 {
-	posix_spawn_file_actions_t files;
-	posix_spawn_file_actions_init(&files);
-	posix_spawn_file_actions_adddup2(&files, in, STDIN_FILENO);
-	posix_spawn_file_actions_adddup2(&files, out, STDOUT_FILENO);
-	char *argv[] = {const_cast<char *>(program), const_cast<char *>(argument), nullptr};
-	pid_t pid = -1;
-	must(posix_spawn(&pid, program, &files, nullptr, argv, environ) == 0, "spawn");
-	posix_spawn_file_actions_destroy(&files);
-	return pid;
+	tetradix::testing::program_start start;
+	start.program = program;
+	start.argument = argument;
+	start.in = in;
+	start.out = out;
+	return tetradix::testing::start_program(start);
 }
 
 // Seconds from start to end of one run, input from a file, output discarded.

@@ -22,6 +22,7 @@
 #include "crlf.h"
 #include "exit_status.h"
 #include "peak_memory.h"
+#include "start_program.h"
 
 namespace tetradix::testing {
 
@@ -33,38 +34,27 @@ void must(bool ok, const char *what)
 		throw std::runtime_error(what);
 }
 
-[[noreturn]] void become_program(int in, int out, int err, output_to where, input_from source)
+// Where the program's standard streams go, as start_program takes them;
+// a descriptor opened for it here is closed once it has started.
+struct stream_setup {
+	int in;
+	int out;
+	int opened[2] = {-1, -1};
+};
+
+stream_setup streams_for(int in, int out, output_to where, input_from source)
 {
+	stream_setup setup{in, out};
 	if (source == input_from::directory)
-		in = open("/", O_RDONLY | O_DIRECTORY);
+		setup.in = setup.opened[0] = open("/", O_RDONLY | O_DIRECTORY);
 	else if (source == input_from::write_only)
-		in = open("/dev/null", O_WRONLY);
-	dup2(in, STDIN_FILENO);
-	dup2(err, STDERR_FILENO);
-	switch (where) {
-	case output_to::pipe:
-	case output_to::broken_pipe:
-	case output_to::broken_pipe_sigpipe_default:
-		dup2(out, STDOUT_FILENO);
-		break;
-	case output_to::dev_full: {
-		const int full = open("/dev/full", O_WRONLY);
-		dup2(full, STDOUT_FILENO);
-		break;
-	}
-	case output_to::closed:
-		close(STDOUT_FILENO);
-		break;
-	}
-	signal(SIGPIPE, where == output_to::broken_pipe ? SIG_IGN : SIG_DFL);
-	for (int fd = 3; fd < 256; ++fd)
-		close(fd);
-#ifdef TETRADIX_LAUNCHER
-	execl(TETRADIX_LAUNCHER, TETRADIX_LAUNCHER, TETRADIX_PROGRAM, static_cast<char *>(nullptr));
-#else
-	execl(TETRADIX_PROGRAM, "tetradix", static_cast<char *>(nullptr));
-#endif
-	_exit(127);
+		setup.in = setup.opened[0] = open("/dev/null", O_WRONLY);
+	if (where == output_to::dev_full)
+		setup.out = setup.opened[1] = open("/dev/full", O_WRONLY);
+	else if (where == output_to::closed)
+		setup.out = stream_closed;
+	must(setup.in >= 0 && setup.out != -1, "open");
+	return setup;
 }
 
 #ifdef TETRADIX_WINDOWS_PROGRAM
@@ -107,10 +97,20 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 	// The test must not die of a pipe the program closed early.
 	signal(SIGPIPE, SIG_IGN);
 
-	const pid_t pid = fork();
-	must(pid >= 0, "fork");
-	if (pid == 0)
-		become_program(in[0], out[1], err[1], where, source);
+	const stream_setup streams = streams_for(in[0], out[1], where, source);
+	program_start how;
+	how.program = TETRADIX_PROGRAM;
+#ifdef TETRADIX_LAUNCHER
+	how.launcher = TETRADIX_LAUNCHER;
+#endif
+	how.in = streams.in;
+	how.out = streams.out;
+	how.err = err[1];
+	how.keep_sigpipe = where == output_to::broken_pipe;
+	const pid_t pid = start_program(how);
+	for (int fd : streams.opened)
+		if (fd >= 0)
+			close(fd);
 	close(in[0]);
 	close(out[1]);
 	close(err[1]);
