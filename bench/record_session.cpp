@@ -2,13 +2,13 @@
 // write calls in the floor's file with each line end made CR LF, as the
 // Windows program's buffer hands them to WriteFile.
 //   tetradix_record ENTRIES WRITES
-#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "batch_session.h"
+#include "crlf.h"
 #include "dialogue_writes.h"
 #include "floor_file.h"
 
@@ -26,12 +26,8 @@ int main(int argc, char **argv)
 		return 1;
 	}
 	std::vector<std::string> writes;
-	for (const std::string &written : session.writes) {
-		std::string with_crlf;
-		for (char ch : written)
-			with_crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-		writes.push_back(with_crlf);
-	}
+	for (const std::string &written : session.writes)
+		writes.push_back(tetradix::testing::with_crlf(written));
 	const std::string replay = tetradix::bench::floor_file(writes);
 	std::ofstream(argv[1], std::ios::binary) << input;
 	std::ofstream(argv[2], std::ios::binary) << replay;

@@ -3,7 +3,6 @@
 // else. Reported as the median ratio of repeated pairs of runs.
 #include <fcntl.h>
 #include <sched.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,10 +21,12 @@
 #include <vector>
 
 #include "batch_session.h"
+#include "descriptors.h"
 #include "dialogue_writes.h"
+#include "exit_status.h"
 #include "floor_file.h"
-
-extern char **environ;
+#include "peak_memory.h"
+#include "start_program.h"
 
 namespace {
 
@@ -42,15 +43,12 @@ void must(bool ok, const std::string &what)
 
 pid_t spawn(const char *program, int in, int out, const char *argument = nullptr)
 {
-	posix_spawn_file_actions_t files;
-	posix_spawn_file_actions_init(&files);
-	posix_spawn_file_actions_adddup2(&files, in, STDIN_FILENO);
-	posix_spawn_file_actions_adddup2(&files, out, STDOUT_FILENO);
-	char *argv[] = {const_cast<char *>(program), const_cast<char *>(argument), nullptr};
-	pid_t pid = -1;
-	must(posix_spawn(&pid, program, &files, nullptr, argv, environ) == 0, "spawn");
-	posix_spawn_file_actions_destroy(&files);
-	return pid;
+	tetradix::testing::program_start start;
+	start.program = program;
+	start.argument = argument;
+	start.in = in;
+	start.out = out;
+	return tetradix::testing::start_program(start);
 }
 
 // Seconds from start to end of one run, input from a file, output discarded.
@@ -65,7 +63,7 @@ double timed_run(const char *program, const std::string &input_path, const char 
 	const double seconds = std::chrono::duration<double>(clock_type::now() - start).count();
 	close(in);
 	close(out);
-	must(WIFEXITED(status) && WEXITSTATUS(status) == 0, std::string(program) + " failed");
+	must(tetradix::testing::exited_with(status, 0), std::string(program) + " failed");
 	return seconds;
 }
 
@@ -78,24 +76,14 @@ std::string output_of(const char *program, const std::string &input_path,
 	const pid_t pid = spawn(program, in, result[1], argument);
 	close(in);
 	close(result[1]);
-	std::string out = tetradix::testing::read_all(result[0]);
+	std::string out = tetradix::testing::read_to_end(result[0]);
 	close(result[0]);
 	waitpid(pid, nullptr, 0);
 	return out;
 }
 
-std::string proc_field(pid_t pid, const std::string &file, const std::string &field)
-{
-	std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
-	for (std::string line; std::getline(in, line);)
-		if (line.compare(0, field.size(), field) == 0)
-			return line.substr(field.size());
-	return "";
-}
-
 // The program's peak resident memory over the session: taken while it waits
-// for the closing entry, having written its answer to all the others. (A
-// child's own rusage would count the memory of the process that started it.)
+// for the closing entry, having written its answer to all the others.
 long peak_memory_kib(const std::string &entries, std::size_t answer_size)
 {
 	int in[2], out[2];
@@ -112,10 +100,10 @@ long peak_memory_kib(const std::string &entries, std::size_t answer_size)
 		answered += static_cast<std::size_t>(n);
 	}
 	feed.join();
-	const long peak = std::stol(proc_field(pid, "status", "VmHWM:"));
+	const long peak = tetradix::testing::peak_memory_kib(pid);
 	must(tetradix::testing::write_all(in[1], closing_entry), "closing entry");
 	close(in[1]);
-	tetradix::testing::read_all(out[0]);
+	tetradix::testing::read_to_end(out[0]);
 	close(out[0]);
 	waitpid(pid, nullptr, 0);
 	return peak;

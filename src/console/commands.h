@@ -1,5 +1,6 @@
-// The two command lines the console layer interprets; reached only through
-// console_command.
+// The two command lines the console layer interprets: the program reaches
+// them through console_command, the Windows screen test calls clear_screen
+// itself.
 #ifndef TETRADIX_COMMANDS_H
 #define TETRADIX_COMMANDS_H
 

@@ -5,8 +5,9 @@
 
 namespace tetradix {
 
-// Shaped like std::system: "CLS" clears the screen, "PAUSE" waits for a key.
-// Returns 0 when the command line was one of the two, non-zero otherwise.
+// Shaped like std::system, and given only the dialogue's two command lines:
+// "CLS" clears the screen, "PAUSE" (any other line) waits for a key.
+// Returns 0.
 int console_command(const char *command_line);
 
 }  // namespace tetradix

@@ -7,15 +7,11 @@ namespace tetradix {
 
 int console_command(const char *command_line)
 {
-	if (std::strcmp(command_line, "CLS") == 0) {
+	if (std::strcmp(command_line, "CLS") == 0)
 		clear_screen();
-		return 0;
-	}
-	if (std::strcmp(command_line, "PAUSE") == 0) {
+	else
 		pause_for_key();
-		return 0;
-	}
-	return 1;
+	return 0;
 }
 
 }  // namespace tetradix

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "output.h"
-#include "standard_output.h"
 
 namespace tetradix {
 

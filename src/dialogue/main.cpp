@@ -3,16 +3,18 @@
 
 #include "dialogue.h"
 #include "failure.h"
-#include "standard_output.h"
+#include "output.h"
 
 int main()
 {
-	// The streams' own buffers, not C stdio's: the same bytes, written only
-	// where the dialogue flushes.
+	// For the input: unsynchronised, std::cin reads standard input through
+	// a buffer of its own, in about half the read calls it makes through C
+	// stdio. std::cout's buffer is replaced on the next line either way.
 	std::ios::sync_with_stdio(false);
 	tetradix::carry_standard_output();
 	// The dialogue flushes before each read itself: tied, the input stream
-	// would flush an empty buffer once more.
+	// would flush an empty buffer once more, and read_integer does not
+	// flush it.
 	std::cin.tie(nullptr);
 	const int status = tetradix::run_dialogue();
 	tetradix::exit_if_output_lost();

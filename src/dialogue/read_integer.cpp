@@ -1,7 +1,6 @@
 #include "read_integer.h"
 
 #include <limits>
-#include <ostream>
 #include <streambuf>
 
 namespace tetradix {
@@ -26,8 +25,10 @@ bool is_digit(traits::int_type c)
 	return c >= '0' && c <= '9';
 }
 
-// The prologue of all formatted input: the tied stream flushed, white space
-// skipped. False, with the state to set, if there is nothing to extract.
+// The prologue of formatted input: white space skipped. A tied stream is not
+// flushed: main ties the input to nothing, since the dialogue flushes before
+// each read itself. False, with the state to set, if there is nothing to
+// extract.
 bool ready_to_extract(std::istream &in, std::ios::iostate &state)
 {
 	if (!in.good()) {
@@ -35,8 +36,6 @@ bool ready_to_extract(std::istream &in, std::ios::iostate &state)
 		return false;
 	}
 	try {
-		if (std::ostream *const tied = in.tie())
-			tied->flush();
 		if (in.flags() & std::ios::skipws) {
 			std::streambuf &buffer = *in.rdbuf();
 			traits::int_type c = buffer.sgetc();

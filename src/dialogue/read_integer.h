@@ -13,6 +13,7 @@ namespace tetradix {
 // default flags: leading white space skipped, an optional sign, decimal
 // digits. No digits stores 0; a value out of range stores the nearest
 // bound; both set failbit. A failed read of the stream's buffer sets badbit.
+// Unlike the extractor it does not flush a stream tied to in.
 std::istream &read_integer(std::istream &in, std::int32_t &value);
 
 }  // namespace tetradix

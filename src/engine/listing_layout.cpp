@@ -11,19 +11,16 @@ namespace tetradix {
 
 namespace {
 
-// Widest value: a minus sign and ten digits.
-constexpr std::size_t value_capacity = 11;
+// Each slot's text is copied as one block of this many bytes and then
+// advanced over by its size. Every value an entry's digits give fits: the
+// thousands digit is the widest, "-2147483", and the others are at most a
+// minus sign and one digit.
+constexpr std::size_t block = 8;
 
-// The slots' texts, each copied as one block of Block bytes and then
-// advanced over by its size; indexed by the slot's letter. A block of 8
-// bytes holds every value an entry's digits give ("-2147483" is the widest
-// thousands digit); any other value the shared slots may hold takes 16.
-template <std::size_t Block>
+// The slots' texts, indexed by the slot's letter.
 struct slot_texts {
-	char bytes[4][Block];
+	char bytes[4][block];
 	std::size_t sizes[4];
-
-	static constexpr std::size_t widest_value = Block < value_capacity ? Block : value_capacity;
 
 	const char *bytes_of(char slot) const { return bytes[index_of(slot)]; }
 	std::size_t size_of(char slot) const { return sizes[index_of(slot)]; }
@@ -35,15 +32,9 @@ struct slot_texts {
 	}
 };
 
-bool fits_in_eight(std::int32_t value)
-{
-	return value >= -9999999 && value <= 99999999;
-}
-
 // Nearly every slot value is one digit, with a minus sign for a negative
 // entry; only a thousands value below -9 needs the general conversion.
-template <std::size_t Block>
-std::size_t convert(std::int32_t value, char (&text)[Block])
+std::size_t convert(std::int32_t value, char (&text)[block])
 {
 	if (value >= 0 && value <= 9) {
 		text[0] = static_cast<char>('0' + value);
@@ -54,13 +45,12 @@ std::size_t convert(std::int32_t value, char (&text)[Block])
 		text[1] = static_cast<char>('0' - value);
 		return 2;
 	}
-	return static_cast<std::size_t>(std::to_chars(text, text + Block, value).ptr - text);
+	return static_cast<std::size_t>(std::to_chars(text, text + block, value).ptr - text);
 }
 
-template <std::size_t Block>
-slot_texts<Block> texts_of(const std::int32_t (&values)[4])
+slot_texts texts_of(const std::int32_t (&values)[4])
 {
-	slot_texts<Block> texts{};
+	slot_texts texts{};
 	for (int slot = 0; slot < 4; ++slot)
 		texts.sizes[slot] = convert(values[slot], texts.bytes[slot]);
 	return texts;
@@ -70,9 +60,14 @@ slot_texts<Block> texts_of(const std::int32_t (&values)[4])
 constexpr char row_end[] = " \n \n";
 constexpr char total_label[] = "Total number of combinations : ";
 
-// Room for the listings' longest rows, six arrangements, many times over.
-constexpr std::size_t longest_row = 6;
-constexpr std::size_t listing_capacity = 512;
+// The most a listing in this layout holds: 24 arrangements in 4 rows. Each
+// arrangement is given room for four whole blocks and its tab, so the last
+// block copied fits too; the longest rows an entry gives (-2147483648's)
+// take 376 bytes of the 809.
+constexpr std::size_t most_arrangements = 24;
+constexpr std::size_t most_rows = 4;
+constexpr std::size_t rows_capacity =
+	most_arrangements * (4 * block + 1) + most_rows * (sizeof row_end - 1) + 1;
 
 char *append(char *at, const char *text, std::size_t size)
 {
@@ -80,29 +75,18 @@ char *append(char *at, const char *text, std::size_t size)
 	return at + size;
 }
 
-// The rows and the line end after them, handed to the stream in one piece
-// unless they are many, and flushed.
-template <std::size_t Block>
-void write_rows(const slot_order order[], int count, int row_length, const slot_texts<Block> &slots)
+// The rows and the line end after them, handed to the stream in one piece,
+// and flushed.
+void write_rows(const slot_order order[], int count, int row_length, const slot_texts &slots)
 {
-	constexpr std::size_t arrangement_capacity = 4 * slot_texts<Block>::widest_value + 1;
-	char text[listing_capacity];
-	// A row begins only where it, the line end after the rows and the last
-	// block copied fit.
-	const char *const last_row_start =
-		text + sizeof text -
-		(longest_row * arrangement_capacity + (sizeof row_end - 1) + 1 + Block);
+	char text[rows_capacity];
 	char *at = text;
 	for (const slot_order *entry = order; entry != order + count;) {
-		if (at > last_row_start) {
-			write_text(text, static_cast<std::size_t>(at - text));
-			at = text;
-		}
 		for (const slot_order *const row_last = entry + row_length; entry != row_last;
 		     ++entry) {
 			for (int place = 0; place < 4; ++place) {
 				const char slot = (*entry)[place];
-				std::memcpy(at, slots.bytes_of(slot), Block);
+				std::memcpy(at, slots.bytes_of(slot), block);
 				at += slots.size_of(slot);
 			}
 			*at++ = '\t';
@@ -121,12 +105,10 @@ void write_rows(const slot_order order[], int count, int row_length, const slot_
 void write_rows_and_total(const slot_order order[], int count, int row_length)
 {
 	const std::int32_t values[] = {a, b, c, d};
-	if (fits_in_eight(a) && fits_in_eight(b) && fits_in_eight(c) && fits_in_eight(d))
-		write_rows(order, count, row_length, texts_of<8>(values));
-	else
-		write_rows(order, count, row_length, texts_of<16>(values));
+	write_rows(order, count, row_length, texts_of(values));
 
-	char text[sizeof total_label + value_capacity + 1];
+	// The count has at most two digits.
+	char text[sizeof total_label + 2 + 1];
 	char *at = append(text, total_label, sizeof total_label - 1);
 	at = std::to_chars(at, text + sizeof text, count).ptr;
 	*at++ = '\n';

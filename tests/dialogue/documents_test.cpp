@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "exit_status.h"
+#include "file_text.h"
 #include "pty_session.h"
 #include "run_program.h"
+#include "text_search.h"
 
 namespace tetradix::testing {
 namespace {
@@ -23,11 +26,10 @@ using lines = std::vector<std::string>;
 
 std::string source_file(const std::string &path)
 {
-	std::ifstream in(std::string(TETRADIX_SOURCE_DIR) + "/" + path, std::ios::binary);
-	EXPECT_TRUE(in) << "cannot read " << path;
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
+	const std::optional<std::string> text =
+		file_text(std::string(TETRADIX_SOURCE_DIR) + "/" + path);
+	EXPECT_TRUE(text) << "cannot read " << path;
+	return text.value_or("");
 }
 
 lines split_lines(const std::string &text)
@@ -78,7 +80,7 @@ std::vector<lines> session_screens()
 	EXPECT_TRUE(terminal.wait_for_pause_mode(true));
 	terminal.type("x");
 	const std::optional<int> status = terminal.next_status();
-	EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+	EXPECT_TRUE(status && exited_with(*status, 0));
 
 	std::vector<lines> screens;
 	std::istringstream in(terminal.screen());
@@ -214,14 +216,7 @@ TEST(Documents, EveryListingInTheManualIsTheProgramsOwn)
 	for (std::sregex_iterator it(text.begin(), text.end(), listed), end; it != end; ++it) {
 		const std::string entry = (*it)[1];
 		SCOPED_TRACE(entry + " lists " + std::string((*it)[2]));
-		std::vector<lines> given(1);
-		std::istringstream words((*it)[2]);
-		for (std::string word; words >> word;) {
-			if (word == "/")
-				given.emplace_back();
-			else
-				given.back().push_back(word);
-		}
+		const std::vector<lines> given = rows_of((*it)[2]);
 		const std::vector<lines> rows = listing_rows(entry);
 		ASSERT_EQ(given.size(), rows.size());
 		for (std::size_t r = 0; r < rows.size(); ++r)

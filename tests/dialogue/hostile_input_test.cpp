@@ -7,6 +7,7 @@
 
 #include "expected_text.h"
 #include "run_program.h"
+#include "text_search.h"
 #include "transcript_check.h"
 
 namespace tetradix::testing {
@@ -79,15 +80,6 @@ std::string scattered_entries(int from, int to)
 	return entries;
 }
 
-std::size_t count_of(const std::string &text, const std::string &part)
-{
-	std::size_t count = 0;
-	for (std::size_t at = text.find(part); at != std::string::npos;
-	     at = text.find(part, at + part.size()))
-		++count;
-	return count;
-}
-
 // Both runs must be measured while waiting at the later prompt, having
 // answered every entry: a session that ends early, or a measurement that
 // is missing, fails.
@@ -96,7 +88,7 @@ void expect_measured_session(const program_run &run, const std::string &input, s
 	ASSERT_FALSE(run.timed_out) << "the session did not end within its time";
 	EXPECT_EQ(run.input_written, input.size()) << "the program stopped reading its input";
 	EXPECT_EQ(exit_status(run), 0);
-	EXPECT_EQ(count_of(run.out, "Combinations for number "), entries);
+	EXPECT_EQ(occurrences(run.out, "Combinations for number "), entries);
 	EXPECT_EQ(check_transcript(input, run.out), "");
 	EXPECT_GT(run.peak_memory_kib, 0) << "no peak memory was read";
 }

@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +18,7 @@
 
 #include "dialogue_writes.h"
 #include "expected_text.h"
+#include "file_text.h"
 #include "run_program.h"
 
 namespace tetradix::testing {
@@ -74,9 +73,7 @@ run_preloaded(const char *library, const char *report_variable, const std::strin
 		::testing::TempDir() + "tetradix-preload-report-" + std::to_string(getpid());
 	std::remove(report.c_str());
 	const program_run run = run_with_library(library, report_variable, report, input);
-	std::optional<std::string> text;
-	if (std::ifstream in{report, std::ios::binary})
-		text.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+	std::optional<std::string> text = file_text(report);
 	std::remove(report.c_str());
 	return {run, text};
 }
@@ -111,16 +108,6 @@ TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 TEST(InterruptedWrites, LoseNothingAndAreNoFailure)
 {
 	const std::string input = "1234\n1123\n7777\n-5\n99999\n1221\n0\n";
-	// Worked out by hand from the arrangement orders.
-	const std::string listing_1123 = general_listing({
-		{"1123", "3211", "1132", "2311"},
-		{"1213", "3121", "1312", "2131"},
-		{"1231", "1321", "2113", "3112"},
-	});
-	const std::string listing_1221 = general_listing({
-		{"1122", "2211", "1221"},
-		{"2112", "1212", "2121"},
-	});
 	const std::string expected = title_screen + heading("1234") + listing_1234 + prompt_block +
 				     heading("1123") + listing_1123 + prompt_block +
 				     heading("7777") + allsame_listing("7777") + prompt_block +
@@ -132,6 +119,12 @@ TEST(InterruptedWrites, LoseNothingAndAreNoFailure)
 
 	ASSERT_FALSE(cut.timed_out);
 	ASSERT_TRUE(count) << "the library put in front was not loaded";
+	// Each flush's bytes three at a time, and every third call one more,
+	// interrupted: never the last, which has nothing to follow it.
+	std::size_t taking = 0;
+	for (const std::string &written : dialogue_writes(input).writes)
+		taking += (written.size() + 2) / 3;
+	EXPECT_EQ(*count, std::to_string(taking + (taking - 1) / 2));
 	// Whole and in order, though no call took more than three bytes and
 	// every third was interrupted.
 	EXPECT_EQ(cut.out, expected);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "exit_status.h"
 #include "run_program.h"
 
 namespace tetradix::testing {
@@ -61,7 +62,7 @@ TEST(OutputFailure, ABrokenPipeWithSigpipeAtItsDefaultEndsTheProgramQuietly)
 {
 	const program_run run = run_program("1234\n0\n", output_to::broken_pipe_sigpipe_default);
 	ASSERT_FALSE(run.timed_out);
-	EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGPIPE) << run.status;
+	EXPECT_TRUE(ended_by(run.status, SIGPIPE)) << run.status;
 	EXPECT_EQ(run.err, "");
 }
 #endif

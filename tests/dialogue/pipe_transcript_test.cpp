@@ -103,5 +103,26 @@ INSTANTIATE_TEST_SUITE_P(
 			title_screen + listing_screen_1234 + exit_text}),
 	[](const auto &info) { return std::string(info.param.name); });
 
+// The widest slot value an entry gives, -2147483 in the thousands place:
+// every arrangement is there once, in rows of six, with nothing cut.
+TEST(WidestListing, OfTheLowestEntryIsWhole)
+{
+	const program_run run = run_program("-2147483648\n0\n");
+	ASSERT_FALSE(run.timed_out);
+	ASSERT_EQ(exit_status(run), 0) << run.err;
+	const std::string before = title_screen + heading("-2147483648");
+	const std::string after = prompt_block + exit_text;
+	ASSERT_GT(run.out.size(), before.size() + after.size());
+	ASSERT_EQ(run.out.substr(0, before.size()), before);
+	ASSERT_EQ(run.out.substr(run.out.size() - after.size()), after);
+	const std::string listing =
+		run.out.substr(before.size(), run.out.size() - before.size() - after.size());
+	std::size_t count = 0;
+	EXPECT_EQ(check_listing(digits_of(-2147483648), listing, count), "") << listing;
+	EXPECT_EQ(count, 24u);
+	// Worked out by hand: the slots in order, then the last two exchanged.
+	EXPECT_EQ(listing.substr(0, 31), "\n-2147483-6-4-8\t-2147483-6-8-4\t");
+}
+
 }  // namespace
 }  // namespace tetradix::testing

@@ -156,36 +156,5 @@ TEST(ReadInteger, AFailedReadMarksTheStreamBadAsTheStreamDoes)
 	}
 }
 
-// Counts the flushes of the stream tied to the input.
-class counting_buffer : public std::stringbuf {
-public:
-	int syncs = 0;
-
-protected:
-	int sync() override
-	{
-		++syncs;
-		return 0;
-	}
-};
-
-TEST(ReadInteger, FlushesTheTiedStreamFirstAsTheStreamDoes)
-{
-	for (const std::string &input : {"12\n"s, ""s, "x"s}) {
-		SCOPED_TRACE(::testing::PrintToString(input));
-		counting_buffer our_tie, their_tie;
-		std::ostream our_out(&our_tie), their_out(&their_tie);
-		std::istringstream ours(input), theirs(input);
-		ours.tie(&our_out);
-		theirs.tie(&their_out);
-		std::int32_t our_value = untouched;
-		int their_value = untouched;
-		read_integer(ours, our_value);
-		theirs >> their_value;
-		EXPECT_EQ(our_tie.syncs, their_tie.syncs);
-		EXPECT_EQ(our_tie.syncs, 1);
-	}
-}
-
 }  // namespace
 }  // namespace tetradix

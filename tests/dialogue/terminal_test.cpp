@@ -16,8 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "descriptors.h"
 #include "dialogue_writes.h"
+#include "exit_status.h"
 #include "expected_text.h"
+#include "file_text.h"
 #include "pty_session.h"
 #include "tmux_pane.h"
 
@@ -28,12 +31,12 @@ const std::string clear_sequence = "\x1b[H\x1b[2J\x1b[3J";
 
 bool exited_with(const std::optional<int> &status, int code)
 {
-	return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+	return status && tetradix::testing::exited_with(*status, code);
 }
 
 bool ended_by(const std::optional<int> &status, int signal_number)
 {
-	return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
+	return status && tetradix::testing::ended_by(*status, signal_number);
 }
 
 // Types an entry only once its prompt is on the screen: a prompt left in a
@@ -93,7 +96,7 @@ public:
 	std::string text() const
 	{
 		lseek(fd_, 0, SEEK_SET);
-		return read_all(fd_);
+		return read_to_end(fd_);
 	}
 
 private:

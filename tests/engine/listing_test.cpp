@@ -84,22 +84,12 @@ TEST_P(ListingFlushes, AtItsFourLineEndsOnly)
 
 INSTANTIATE_TEST_SUITE_P(
 	EveryClass, ListingFlushes,
-	::testing::Values(
-		flushed_listing{7777, allsame_listing("7777", "|")},
-		flushed_listing{1123, general_listing({{"1123", "3211", "1132", "2311"},
-						       {"1213", "3121", "1312", "2131"},
-						       {"1231", "1321", "2113", "3112"}},
-						      "|")},
-		flushed_listing{1555, general_listing({{"1555", "5155", "5515", "5551"}}, "|")},
-		flushed_listing{1221, general_listing({{"1122", "2211", "1221"},
-						       {"2112", "1212", "2121"}},
-						      "|")},
-		flushed_listing{1234,
-				general_listing({{"1234", "1243", "1324", "1342", "1423", "1432"},
-						 {"2134", "2143", "2314", "2341", "2413", "2431"},
-						 {"3124", "3142", "3214", "3241", "3412", "3421"},
-						 {"4123", "4132", "4213", "4231", "4312", "4321"}},
-						"|")}),
+	::testing::Values(flushed_listing{7777, allsame_listing("7777", "|")},
+			  flushed_listing{1123, general_listing(testing::rows_1123, "|")},
+			  flushed_listing{1555,
+					  general_listing({{"1555", "5155", "5515", "5551"}}, "|")},
+			  flushed_listing{1221, general_listing(testing::rows_1221, "|")},
+			  flushed_listing{1234, general_listing(testing::rows_1234, "|")}),
 	[](const auto &info) { return std::to_string(info.param.entry); });
 
 TEST(Listing, AllSameWritesEveryDigitAndSign)
@@ -110,6 +100,7 @@ TEST(Listing, AllSameWritesEveryDigitAndSign)
 
 TEST(Listing, AllDifferentRunsThroughTheSlotsInLexicographicOrder)
 {
+	// The shared layout written out in full, once.
 	EXPECT_EQ(listing_for(1234), "\n"
 				     "1234\t1243\t1324\t1342\t1423\t1432\t \n \n"
 				     "2134\t2143\t2314\t2341\t2413\t2431\t \n \n"
@@ -118,6 +109,7 @@ TEST(Listing, AllDifferentRunsThroughTheSlotsInLexicographicOrder)
 				     "\n"
 				     "Total number of combinations : 24\n"
 				     "\n");
+	EXPECT_EQ(listing_for(1234), testing::listing_1234);
 	EXPECT_EQ(listing_for(4321), general_listing({
 					     {"4321", "4312", "4231", "4213", "4132", "4123"},
 					     {"3421", "3412", "3241", "3214", "3142", "3124"},
@@ -142,11 +134,7 @@ TEST(Listing, AllDifferentKeepsLeadingZerosSignsAndWideThousands)
 
 TEST(Listing, OnePairOrderDependsOnWhichSingleComesFirst)
 {
-	const std::string pair_then_singles = general_listing({
-		{"1123", "3211", "1132", "2311"},
-		{"1213", "3121", "1312", "2131"},
-		{"1231", "1321", "2113", "3112"},
-	});
+	const std::string &pair_then_singles = testing::listing_1123;
 	EXPECT_EQ(listing_for(1123), pair_then_singles);
 	EXPECT_EQ(slots(), (std::array<std::int32_t, 4>{1, 1, 2, 3}));
 	EXPECT_EQ(listing_for(2131), pair_then_singles);
@@ -174,10 +162,7 @@ TEST(Listing, ThreeOfAKindPutsTheOddDigitFirst)
 
 TEST(Listing, TwoPairsStartWithThePairHoldingTheThousandsDigit)
 {
-	const std::string ones_first = general_listing({
-		{"1122", "2211", "1221"},
-		{"2112", "1212", "2121"},
-	});
+	const std::string &ones_first = testing::listing_1221;
 	EXPECT_EQ(listing_for(1212), ones_first);
 	EXPECT_EQ(listing_for(1221), ones_first);
 	EXPECT_EQ(listing_for(2121), general_listing({

@@ -54,14 +54,33 @@ inline std::string allsame_listing(const std::string &arrangement, const std::st
 	       "Total number of combination : 1\n" + flush + "\n" + flush;
 }
 
-// The listings the dialogue scenarios need, worked out by hand from the
-// arrangement orders.
-inline const std::string listing_1234 = general_listing({
+// Rows worked out by hand from the arrangement orders: 1234 through the
+// slots in lexicographic order, the pair of 1123 with 2 as the first
+// single, the two pairs of 1221 with the pair holding the thousands digit
+// first. The engine's tests hold each against the engine.
+using listing_rows = std::vector<std::vector<std::string>>;
+
+inline const listing_rows rows_1234 = {
 	{"1234", "1243", "1324", "1342", "1423", "1432"},
 	{"2134", "2143", "2314", "2341", "2413", "2431"},
 	{"3124", "3142", "3214", "3241", "3412", "3421"},
 	{"4123", "4132", "4213", "4231", "4312", "4321"},
-});
+};
+
+inline const listing_rows rows_1123 = {
+	{"1123", "3211", "1132", "2311"},
+	{"1213", "3121", "1312", "2131"},
+	{"1231", "1321", "2113", "3112"},
+};
+
+inline const listing_rows rows_1221 = {
+	{"1122", "2211", "1221"},
+	{"2112", "1212", "2121"},
+};
+
+inline const std::string listing_1234 = general_listing(rows_1234);
+inline const std::string listing_1123 = general_listing(rows_1123);
+inline const std::string listing_1221 = general_listing(rows_1221);
 
 inline const std::string listing_12 = general_listing({
 	{"0012", "2100", "0021", "1200"},

@@ -2,22 +2,17 @@
 // that TETRADIX_FAILING_WRITE names ("N ERRNO", counting from 1) fails
 // with that errno, or takes nothing and says nothing when ERRNO is 0. Every
 // other call goes through as it is.
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "real_write.h"
+
 namespace {
 
-using write_function = ssize_t (*)(int, const void *, size_t);
-
-write_function real_write()
-{
-	static const auto real = reinterpret_cast<write_function>(dlsym(RTLD_NEXT, "write"));
-	return real;
-}
+using tetradix::testing::real_write;
 
 unsigned long calls = 0;
 
@@ -37,5 +32,5 @@ extern "C" ssize_t write(int descriptor, const void *bytes, size_t size)
 		errno = reason;
 		return -1;
 	}
-	return real_write()(descriptor, bytes, size);
+	return real_write(descriptor, bytes, size);
 }

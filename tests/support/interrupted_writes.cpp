@@ -1,9 +1,9 @@
 // Loaded into the program under test: every third write to standard output
 // is interrupted (EINTR) and the others take at most three bytes, as at a
 // descriptor that signals keep interrupting, so a flush meets either first.
-// At exit the number of calls it cut short goes to the file that
+// At exit the number of its calls on standard output (those that went
+// through, were cut short or were interrupted) goes to the file that
 // TETRADIX_CUT_WRITES_FILE names.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,17 +11,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "real_write.h"
+
 namespace {
 
-using write_function = ssize_t (*)(int, const void *, size_t);
+using tetradix::testing::real_write;
 
-unsigned long cut_short = 0;
-
-write_function real_write()
-{
-	static const auto real = reinterpret_cast<write_function>(dlsym(RTLD_NEXT, "write"));
-	return real;
-}
+unsigned long calls = 0;
 
 __attribute__((destructor)) void report()
 {
@@ -29,8 +25,8 @@ __attribute__((destructor)) void report()
 	if (path == nullptr)
 		return;
 	const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-	const std::string count = std::to_string(cut_short);
-	real_write()(file, count.data(), count.size());
+	const std::string count = std::to_string(calls);
+	real_write(file, count.data(), count.size());
 	close(file);
 }
 
@@ -39,10 +35,10 @@ __attribute__((destructor)) void report()
 extern "C" ssize_t write(int descriptor, const void *bytes, size_t size)
 {
 	if (descriptor != STDOUT_FILENO || size == 0)
-		return real_write()(descriptor, bytes, size);
-	if (++cut_short % 3 == 0) {
+		return real_write(descriptor, bytes, size);
+	if (++calls % 3 == 0) {
 		errno = EINTR;
 		return -1;
 	}
-	return real_write()(descriptor, bytes, size < 3 ? size : 3);
+	return real_write(descriptor, bytes, size < 3 ? size : 3);
 }

@@ -16,31 +16,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <stdexcept>
-#include <thread>
+
+#include "deadline.h"
+#include "descriptors.h"
 
 namespace tetradix::testing {
 
 namespace {
-
-using clock = std::chrono::steady_clock;
-
-bool read_all(int fd, void *data, std::size_t size)
-{
-	auto *bytes = static_cast<char *>(data);
-	while (size > 0) {
-		const ssize_t n = read(fd, bytes, size);
-		if (n < 0 && errno == EINTR)
-			continue;
-		if (n <= 0)
-			return false;
-		bytes += n;
-		size -= static_cast<std::size_t>(n);
-	}
-	return true;
-}
 
 // In the program's process, just before the exec.
 void apply(const program_setup &setup, int input_pipe)
@@ -155,7 +139,7 @@ pty_session::pty_session(const program_setup &setup)
 	slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
 	if (slave_ < 0 || tcgetattr(slave_, &before_) != 0)
 		throw std::runtime_error("slave side of the terminal");
-	if (!read_all(reports_, &program_, sizeof program_))
+	if (!read_exactly(reports_, &program_, sizeof program_))
 		throw std::runtime_error("the program did not start");
 }
 
@@ -191,17 +175,15 @@ void pty_session::read_some(int timeout_ms)
 
 bool pty_session::wait_for(const std::string &text, int timeout_ms)
 {
-	const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
-	for (;;) {
-		const std::size_t at = screen_.find(text, taken_);
-		if (at != std::string::npos) {
+	return eventually(
+		[&] {
+			const std::size_t at = screen_.find(text, taken_);
+			if (at == std::string::npos)
+				return false;
 			taken_ = at + text.size();
 			return true;
-		}
-		if (clock::now() > deadline)
-			return false;
-		read_some(20);
-	}
+		},
+		timeout_ms, [&] { read_some(20); });
 }
 
 termios pty_session::settings() const
@@ -214,36 +196,25 @@ termios pty_session::settings() const
 
 bool pty_session::wait_for_pause_mode(bool in_pause, int timeout_ms)
 {
-	const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
-	for (;;) {
-		const termios now = settings();
-		const bool pausing = (now.c_lflag & ICANON) == 0;
-		if (pausing == in_pause)
-			return true;
-		if (clock::now() > deadline)
-			return false;
-		read_some(10);
-	}
+	return eventually([&] { return ((settings().c_lflag & ICANON) == 0) == in_pause; },
+			  timeout_ms, [&] { read_some(10); });
 }
 
 std::optional<int> pty_session::next_status(int timeout_ms)
 {
-	const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
-	for (;;) {
+	const auto reported = [&] {
 		pollfd fd = {reports_, POLLIN, 0};
-		if (poll(&fd, 1, 10) > 0) {
-			int status = 0;
-			if (!read_all(reports_, &status, sizeof status))
-				return std::nullopt;
-			if (!WIFSTOPPED(status))
-				program_ = -1;
-			read_some(50);
-			return status;
-		}
-		if (clock::now() > deadline)
-			return std::nullopt;
-		read_some(10);
-	}
+		return poll(&fd, 1, 10) > 0;
+	};
+	if (!eventually(reported, timeout_ms, [&] { read_some(10); }))
+		return std::nullopt;
+	int status = 0;
+	if (!read_exactly(reports_, &status, sizeof status))
+		return std::nullopt;
+	if (!WIFSTOPPED(status))
+		program_ = -1;
+	read_some(50);
+	return status;
 }
 
 void pty_session::resume()
@@ -255,17 +226,13 @@ void pty_session::resume()
 
 bool pty_session::wait_until_read(int timeout_ms)
 {
-	const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
-	for (;;) {
+	const auto all_read = [&] {
 		int pending = 0;
 		if (ioctl(slave_, FIONREAD, &pending) != 0)
 			throw std::runtime_error("FIONREAD");
-		if (pending == 0)
-			return true;
-		if (clock::now() > deadline)
-			return false;
-		read_some(1);
-	}
+		return pending == 0;
+	};
+	return eventually(all_read, timeout_ms, [&] { read_some(1); });
 }
 
 // In canonical mode FIONREAD counts only whole lines, so a leftover "[A"

@@ -13,9 +13,16 @@
 #include <fstream>
 #include <stdexcept>
 
-#ifdef TETRADIX_TEXT_MODE_OUTPUT
+#ifdef TETRADIX_WINDOWS_PROGRAM
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #endif
+
+#include "crlf.h"
+#include "exit_status.h"
+#include "peak_memory.h"
+#include "start_program.h"
 
 namespace tetradix::testing {
 
@@ -27,66 +34,45 @@ void must(bool ok, const char *what)
 		throw std::runtime_error(what);
 }
 
-[[noreturn]] void become_program(int in, int out, int err, output_to where, input_from source)
+// Where the program's standard streams go, as start_program takes them;
+// a descriptor opened for it here is closed once it has started.
+struct stream_setup {
+	int in;
+	int out;
+	int opened[2] = {-1, -1};
+};
+
+stream_setup streams_for(int in, int out, output_to where, input_from source)
 {
+	stream_setup setup{in, out};
 	if (source == input_from::directory)
-		in = open("/", O_RDONLY | O_DIRECTORY);
+		setup.in = setup.opened[0] = open("/", O_RDONLY | O_DIRECTORY);
 	else if (source == input_from::write_only)
-		in = open("/dev/null", O_WRONLY);
-	dup2(in, STDIN_FILENO);
-	dup2(err, STDERR_FILENO);
-	switch (where) {
-	case output_to::pipe:
-	case output_to::broken_pipe:
-	case output_to::broken_pipe_sigpipe_default:
-		dup2(out, STDOUT_FILENO);
-		break;
-	case output_to::dev_full: {
-		const int full = open("/dev/full", O_WRONLY);
-		dup2(full, STDOUT_FILENO);
-		break;
-	}
-	case output_to::closed:
-		close(STDOUT_FILENO);
-		break;
-	}
-	signal(SIGPIPE, where == output_to::broken_pipe ? SIG_IGN : SIG_DFL);
-	for (int fd = 3; fd < 256; ++fd)
-		close(fd);
-#ifdef TETRADIX_LAUNCHER
-	execl(TETRADIX_LAUNCHER, TETRADIX_LAUNCHER, TETRADIX_PROGRAM, static_cast<char *>(nullptr));
-#else
-	execl(TETRADIX_PROGRAM, "tetradix", static_cast<char *>(nullptr));
-#endif
-	_exit(127);
+		setup.in = setup.opened[0] = open("/dev/null", O_WRONLY);
+	if (where == output_to::dev_full)
+		setup.out = setup.opened[1] = open("/dev/full", O_WRONLY);
+	else if (where == output_to::closed)
+		setup.out = stream_closed;
+	must(setup.in >= 0 && setup.out != -1, "open");
+	return setup;
 }
 
-#ifdef TETRADIX_TEXT_MODE_OUTPUT
-// A program whose runtime writes in text mode ends every line with CR LF:
-// check that each does, then read it as LF for comparing.
+#ifdef TETRADIX_WINDOWS_PROGRAM
+// The Windows program ends every line with CR LF, its output through its
+// own write and its error reports through the runtime's text mode: check
+// that each line does, then read it as LF for comparing.
 void read_text_mode(std::string &bytes, const char *stream)
 {
-	std::string lines;
-	for (std::size_t i = 0; i < bytes.size(); ++i) {
-		if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-			continue;
-		if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
-			ADD_FAILURE() << stream << ": line end without CR at byte " << i;
-		lines += bytes[i];
-	}
+	std::string lines = crlf_as_lf(bytes);
+	const std::string made = with_crlf(lines);
+	if (made != bytes)
+		ADD_FAILURE() << stream << ": line end without CR at byte "
+			      << std::mismatch(made.begin(), made.end(), bytes.begin(), bytes.end())
+						 .second -
+					 bytes.begin();
 	bytes = lines;
 }
 #endif
-
-// The high-water mark of the process's memory since its exec, in KiB.
-long peak_memory(pid_t pid)
-{
-	std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-	for (std::string line; std::getline(status, line);)
-		if (line.compare(0, 6, "VmHWM:") == 0)
-			return std::stol(line.substr(6));
-	return -1;
-}
 
 // Blocked in a read of its standard input, with the pipe empty: it has
 // taken every byte written and waits for more.
@@ -111,10 +97,20 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 	// The test must not die of a pipe the program closed early.
 	signal(SIGPIPE, SIG_IGN);
 
-	const pid_t pid = fork();
-	must(pid >= 0, "fork");
-	if (pid == 0)
-		become_program(in[0], out[1], err[1], where, source);
+	const stream_setup streams = streams_for(in[0], out[1], where, source);
+	program_start how;
+	how.program = TETRADIX_PROGRAM;
+#ifdef TETRADIX_LAUNCHER
+	how.launcher = TETRADIX_LAUNCHER;
+#endif
+	how.in = streams.in;
+	how.out = streams.out;
+	how.err = err[1];
+	how.keep_sigpipe = where == output_to::broken_pipe;
+	const pid_t pid = start_program(how);
+	for (int fd : streams.opened)
+		if (fd >= 0)
+			close(fd);
 	close(in[0]);
 	close(out[1]);
 	close(err[1]);
@@ -130,14 +126,11 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 		close(in[1]);
 		in[1] = -1;
 	};
-	std::string end_bytes;
-	for (char ch : output_end) {
-#ifdef TETRADIX_TEXT_MODE_OUTPUT
-		if (ch == '\n')
-			end_bytes += '\r';
+#ifdef TETRADIX_WINDOWS_PROGRAM
+	const std::string end_bytes = with_crlf(output_end);
+#else
+	const std::string &end_bytes = output_end;
 #endif
-		end_bytes += ch;
-	}
 	const auto output_ended = [&] {
 		return run.out.size() >= end_bytes.size() &&
 		       run.out.compare(run.out.size() - end_bytes.size(), std::string::npos,
@@ -178,7 +171,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 				close_input();
 			} else if (ending == input_end::held_until_waiting &&
 				   (output_ended() || waits_for_input(pid, in[1]))) {
-				run.peak_memory_kib = peak_memory(pid);
+				run.peak_memory_kib = peak_memory_kib(pid);
 				close_input();
 			}
 		}
@@ -202,7 +195,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 			close(fd);
 	waitpid(pid, &run.status, 0);
 	run.input_written = written;
-#ifdef TETRADIX_TEXT_MODE_OUTPUT
+#ifdef TETRADIX_WINDOWS_PROGRAM
 	read_text_mode(run.out, "standard output");
 	read_text_mode(run.err, "standard error");
 #endif
@@ -235,7 +228,7 @@ program_run run_and_measure(const std::string &input, const std::string &output_
 
 int exit_status(const program_run &run)
 {
-	return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
+	return exit_code(run.status);
 }
 
 }  // namespace tetradix::testing

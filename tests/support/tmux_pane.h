@@ -6,16 +6,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <functional>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
+
+#include "deadline.h"
+#include "text_search.h"
 
 namespace tetradix::testing {
 
@@ -38,37 +37,6 @@ inline std::string output_of(const std::string &command)
 		out.append(buffer, n);
 	pclose(pipe);
 	return out;
-}
-
-inline std::optional<std::string> file_text(const std::string &path)
-{
-	std::ifstream in(path, std::ios::binary);
-	if (!in)
-		return std::nullopt;
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
-
-inline bool eventually(const std::function<bool()> &holds, int timeout_ms = 10000)
-{
-	const auto deadline =
-		std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-	while (!holds()) {
-		if (std::chrono::steady_clock::now() > deadline)
-			return false;
-		std::this_thread::sleep_for(std::chrono::milliseconds(20));
-	}
-	return true;
-}
-
-inline std::size_t occurrences(const std::string &text, const std::string &part)
-{
-	std::size_t count = 0;
-	for (std::size_t at = text.find(part); at != std::string::npos;
-	     at = text.find(part, at + 1))
-		++count;
-	return count;
 }
 
 class tmux_pane {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "arrangement_model.h"
+#include "crlf.h"
 #include "expected_text.h"
 #include "listing_check.h"
 
@@ -60,13 +61,7 @@ inline std::string as_read(const std::string &input)
 {
 #ifdef TETRADIX_WINDOWS_PROGRAM
 	// The runtime's text mode: Ctrl-Z ends the input, CR LF is a line end.
-	const std::string before_end = input.substr(0, input.find('\x1a'));
-	std::string lines;
-	for (std::size_t i = 0; i < before_end.size(); ++i)
-		if (before_end[i] != '\r' || i + 1 == before_end.size() ||
-		    before_end[i + 1] != '\n')
-			lines += before_end[i];
-	return lines;
+	return crlf_as_lf(input.substr(0, input.find('\x1a')));
 #else
 	return input;
 #endif

@@ -2,22 +2,17 @@
 // goes through as it is and is logged, as a 4-byte length in native byte
 // order followed by the bytes it was given, to the file that
 // TETRADIX_WRITE_LOG names.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "real_write.h"
+
 namespace {
 
-using write_function = ssize_t (*)(int, const void *, size_t);
-
-write_function real_write()
-{
-	static const auto real = reinterpret_cast<write_function>(dlsym(RTLD_NEXT, "write"));
-	return real;
-}
+using tetradix::testing::real_write;
 
 int log_file()
 {
@@ -34,9 +29,9 @@ extern "C" ssize_t write(int descriptor, const void *bytes, size_t size)
 {
 	if (descriptor == STDOUT_FILENO && log_file() >= 0) {
 		const auto length = static_cast<std::uint32_t>(size);
-		if (real_write()(log_file(), &length, sizeof length) != sizeof length ||
-		    real_write()(log_file(), bytes, size) != static_cast<ssize_t>(size))
+		if (real_write(log_file(), &length, sizeof length) != sizeof length ||
+		    real_write(log_file(), bytes, size) != static_cast<ssize_t>(size))
 			std::abort();
 	}
-	return real_write()(descriptor, bytes, size);
+	return real_write(descriptor, bytes, size);
 }

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "crlf.h"
 #include "expected_text.h"
+#include "file_text.h"
 #include "tmux_pane.h"
 
 namespace tetradix::testing {
@@ -149,15 +151,6 @@ TEST(Console, AKeyTypedAheadOfThePauseEndsIt)
 	console.press("0 Enter x");
 	EXPECT_EQ(console.status(), 0) << console.screen();
 	EXPECT_TRUE(console.settings_as_before());
-}
-
-// The text mode's bytes of a text.
-std::string with_crlf(const std::string &text)
-{
-	std::string bytes;
-	for (char ch : text)
-		bytes += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-	return bytes;
 }
 
 // Only the stream that is the console gets what a console gets.

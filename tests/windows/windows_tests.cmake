@@ -12,11 +12,6 @@ target_include_directories(console_screen_tests PRIVATE ${PROJECT_SOURCE_DIR}/sr
 target_link_libraries(console_screen_tests PRIVATE
   tetradix_console tetradix_warnings GTest::gtest_main)
 
-# Starts a program with the NUL device as its input or output, without a command
-# interpreter: for the session tests.
-add_executable(with_nul windows/with_nul.cpp)
-target_link_libraries(with_nul PRIVATE tetradix_warnings)
-
 foreach(suite engine_tests console_tests read_integer_tests)
   add_test(NAME ${suite} COMMAND ${suite})
 endforeach()

@@ -1,10 +1,6 @@
-// The kinds of write that all output is made of: a text, a character, an
-// integer in the stream's default format, a flush, and a line end with
-// flush. Each goes straight to std::cout's buffer: the same bytes and the
-// same flushes as through the stream's operators, without their per-call
-// bookkeeping.
-// A failure marks the stream bad, as the operators do, and once it is bad
-// nothing more is handed on.
+// Standard output, as the rest of the program sees it: what carries
+// std::cout's bytes to the system, and the kinds of write that all output is
+// made of.
 #ifndef TETRADIX_OUTPUT_H
 #define TETRADIX_OUTPUT_H
 
@@ -12,8 +8,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <string>
 
 namespace tetradix {
+
+// Puts std::cout on the program's own buffer, the same on every platform:
+// what was written since the last flush goes to standard output at the
+// next flush, in one call or, where the system takes less, in more, and
+// nothing is written for a flush that holds nothing. After a failed write
+// it makes no more calls.
+void carry_standard_output();
+
+// Why output was lost, in the system's words, as the write that failed
+// gave it where it failed; empty when std::cout is on another buffer.
+std::string standard_output_failure();
+
+// The kinds of write: a text, a character, an integer in the stream's
+// default format, a flush, and a line end with flush. Each goes straight to
+// std::cout's buffer: the same bytes and the same flushes as through the
+// stream's operators, without their per-call bookkeeping. A failure marks
+// the stream bad, as the operators do, and once it is bad nothing more is
+// handed on.
 
 inline void write_text(const char *text, std::size_t size)
 {

@@ -1,7 +1,7 @@
 // Captures what is written to std::cout, and where a flush would have
 // written something: a flush with nothing new since the last is no write.
-#ifndef TETRADIX_TESTS_OUTPUT_RECORDER_H
-#define TETRADIX_TESTS_OUTPUT_RECORDER_H
+#ifndef TETRADIX_SUPPORT_OUTPUT_RECORDER_H
+#define TETRADIX_SUPPORT_OUTPUT_RECORDER_H
 
 #include <cstddef>
 #include <iostream>

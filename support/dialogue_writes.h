@@ -1,8 +1,8 @@
 // Runs the dialogue in a child process, on standard streams that are no
 // terminal, and returns what it wrote as the program's write calls: one
 // string for each flush that wrote something, and what was never flushed.
-#ifndef TETRADIX_TESTS_DIALOGUE_WRITES_H
-#define TETRADIX_TESTS_DIALOGUE_WRITES_H
+#ifndef TETRADIX_SUPPORT_DIALOGUE_WRITES_H
+#define TETRADIX_SUPPORT_DIALOGUE_WRITES_H
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -16,35 +16,17 @@
 #include <utility>
 #include <vector>
 
+#include "descriptors.h"
 #include "dialogue.h"
+#include "exit_status.h"
 #include "output_recorder.h"
 
 namespace tetradix::testing {
-
-inline std::string read_all(int fd)
-{
-	std::string bytes;
-	char buffer[1 << 16];
-	for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-		bytes.append(buffer, static_cast<std::size_t>(n));
-	return bytes;
-}
 
 struct dialogue_output {
 	std::vector<std::string> writes;
 	std::string unflushed;
 };
-
-inline bool write_all(int fd, const std::string &bytes)
-{
-	for (std::size_t sent = 0; sent < bytes.size();) {
-		const ssize_t n = write(fd, bytes.data() + sent, bytes.size() - sent);
-		if (n <= 0)
-			return false;
-		sent += static_cast<std::size_t>(n);
-	}
-	return true;
-}
 
 // Each piece as a 4-byte length in native byte order, then its bytes.
 inline void append_piece(std::string &pieces, const std::string &bytes, std::size_t from,
@@ -94,11 +76,11 @@ inline dialogue_output dialogue_writes(const std::string &input)
 		_exit(write_all(result[1], pieces) ? 0 : 1);
 	}
 	close(result[1]);
-	std::vector<std::string> pieces = split_pieces(read_all(result[0]));
+	std::vector<std::string> pieces = split_pieces(read_to_end(result[0]));
 	close(result[0]);
 	int status = 0;
 	waitpid(pid, &status, 0);
-	if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || pieces.empty())
+	if (!exited_with(status, 0) || pieces.empty())
 		throw std::runtime_error("the dialogue's child process failed");
 	dialogue_output output;
 	output.unflushed = pieces.back();

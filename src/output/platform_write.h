@@ -1,4 +1,5 @@
-// Each platform's own write of standard output, under the shared buffer.
+// Each platform's own write of standard output, under the shared buffer;
+// used inside src/output/ alone.
 #ifndef TETRADIX_PLATFORM_WRITE_H
 #define TETRADIX_PLATFORM_WRITE_H
 
@@ -15,11 +16,13 @@ struct write_outcome {
 	int error;          // the system's reason when none did; never 0 then
 };
 
-// Writes up to size bytes (at most output_capacity) to standard output with
-// one call, made again only when interrupted before it took anything. A
-// call that takes nothing for no reason counts as a full device, as the
-// standard tools' full-write helpers count it. On Windows each line end
-// goes out as CR LF.
+// Writes up to size bytes (at most output_capacity) to standard output and
+// says how many went out. On POSIX that is one write call, made again only
+// when interrupted before it took anything; it may take less, and the
+// buffer hands on the rest. On Windows each line end goes out as CR LF, and
+// WriteFile is called until the system has taken all of it. A call that
+// takes nothing for no reason counts as a full device, as the standard
+// tools' full-write helpers count it.
 write_outcome write_standard_output(const char *bytes, std::size_t size);
 
 // A write's reason in the system's words.

@@ -3,8 +3,8 @@
 #include <new>
 #include <streambuf>
 
+#include "output.h"
 #include "platform_write.h"
-#include "standard_output.h"
 
 namespace tetradix {
 

@@ -5,11 +5,10 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <iostream>
 #include <iterator>
 
 #include "commands.h"
-#include "output.h"
+#include "pause_wait.h"
 
 namespace tetradix {
 
@@ -170,7 +169,7 @@ void leave_pause_mode()
 // One key, however many bytes it sends: what follows within a tenth of a
 // second belongs to the same key, since over a slow link the bytes of an
 // arrow key's escape sequence come apart.
-void wait_for_key()
+void take_one_key()
 {
 	char bytes[64];
 	ssize_t got;
@@ -188,29 +187,24 @@ void wait_for_key()
 
 }  // namespace
 
-void pause_for_key()
+bool pause_can_wait()
 {
-	if (isatty(STDIN_FILENO) == 0)
-		return;
+	return isatty(STDIN_FILENO) != 0;
+}
 
-	write_text(pause_message);
-	flush_output();
-	// Nobody waits for a message that was never shown; the dialogue
-	// reports it.
-	if (!std::cout)
-		return;
+void wait_for_key()
+{
 	// Only a screen needs showing again; a file keeps what it was given.
 	show_again_on_continuing = isatty(STDOUT_FILENO) != 0;
-	if (tcgetattr(STDIN_FILENO, &found_settings) == 0) {
-		pause_settings = found_settings;
-		pause_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-		pause_settings.c_cc[VMIN] = 1;
-		pause_settings.c_cc[VTIME] = 0;
-		enter_pause_mode();
-		wait_for_key();
-		leave_pause_mode();
-	}
-	line_end_with_flush();
+	if (tcgetattr(STDIN_FILENO, &found_settings) != 0)
+		return;
+	pause_settings = found_settings;
+	pause_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+	pause_settings.c_cc[VMIN] = 1;
+	pause_settings.c_cc[VTIME] = 0;
+	enter_pause_mode();
+	take_one_key();
+	leave_pause_mode();
 }
 
 }  // namespace tetradix

@@ -1,0 +1,31 @@
+// Waiting for a condition, up to a time limit.
+#ifndef TETRADIX_SUPPORT_DEADLINE_H
+#define TETRADIX_SUPPORT_DEADLINE_H
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace tetradix::testing {
+
+// Asks holds until it says yes, true then, or until timeout_ms have passed,
+// false then; between two asks, between runs (by default a 20 ms sleep).
+inline bool eventually(const std::function<bool()> &holds, int timeout_ms = 10000,
+		       const std::function<void()> &between = {})
+{
+	const auto deadline =
+		std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+	while (!holds()) {
+		if (std::chrono::steady_clock::now() > deadline)
+			return false;
+		if (between)
+			between();
+		else
+			std::this_thread::sleep_for(std::chrono::milliseconds(20));
+	}
+	return true;
+}
+
+}  // namespace tetradix::testing
+
+#endif
