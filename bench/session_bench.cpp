@@ -176,16 +176,6 @@ const floor_way floor_ways[] = {
 };
 constexpr std::size_t floor_way_count = std::size(floor_ways);
 
-// Both sides on one processor: unpinned, the same pair's medians wander by
-// a fifth from run to run on this machine.
-void pin_to_one_processor()
-{
-	cpu_set_t one;
-	CPU_ZERO(&one);
-	CPU_SET(std::thread::hardware_concurrency() > 1 ? 1 : 0, &one);
-	must(sched_setaffinity(0, sizeof one, &one) == 0, "sched_setaffinity");
-}
-
 // Rounds in which every way of the floor runs once, in an order that turns
 // from round to round. The machine's speed drifts over seconds, so each way
 // is scored by its time against the median of its round, and the way with
@@ -229,7 +219,6 @@ void batch_session(benchmark::State &state)
 	for (const floor_way &way : floor_ways)
 		must(output_of(way.program, files.writes, way.argument) == files.output,
 		     std::string("the floor's way ") + way.name + " writes other bytes");
-	pin_to_one_processor();
 	const floor_way &floor = floor_ways[fastest_floor_way(files, state)];
 	const auto run_floor = [&] { return timed_floor_run(floor, files); };
 	const auto run_program = [&] { return timed_run(TETRADIX_PROGRAM, files.entries); };

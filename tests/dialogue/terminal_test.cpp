@@ -21,6 +21,7 @@
 #include "exit_status.h"
 #include "expected_text.h"
 #include "file_text.h"
+#include "program_command.h"
 #include "pty_session.h"
 #include "tmux_pane.h"
 
@@ -153,7 +154,7 @@ class ClearAsClearDoes : public ::testing::TestWithParam<const char *> {};
 TEST_P(ClearAsClearDoes, ForItsTerminalType)
 {
 	program_setup clear_itself = with_term(GetParam());
-	clear_itself.program = "clear";
+	clear_itself.command = {"clear"};
 	pty_session reference(clear_itself);
 	ASSERT_TRUE(exited_with(reference.next_status(), 0));
 	ASSERT_NE(reference.screen(), "");
@@ -485,7 +486,10 @@ TEST(JobControlShell, ThePauseIsShownAgainAfterFg)
 {
 	tmux_pane shell("PS1='$ ' TERM=xterm-256color exec bash --norc --noprofile -i\n");
 	ASSERT_TRUE(shell.shows("$"));
-	shell.type("stty -g > before; " + shell_quoted(TETRADIX_PROGRAM));
+	std::string program;
+	for (const std::string &word : program_command())
+		program += shell_quoted(word) + " ";
+	shell.type("stty -g > before; " + program);
 	shell.press("Enter");
 	ASSERT_TRUE(shell.shows("Enter a 4 digit number :")) << shell.screen();
 	shell.press("1 2 3 4 Enter");

@@ -21,6 +21,7 @@
 
 #include "deadline.h"
 #include "descriptors.h"
+#include "program_command.h"
 
 namespace tetradix::testing {
 
@@ -84,10 +85,13 @@ int pipe_holding(const std::optional<std::string> &bytes)
 		setrlimit(RLIMIT_CORE, &no_core);
 		signal(SIGTTOU, SIG_DFL);
 		apply(setup, input_pipe);
-		if (setup.program != nullptr)
-			execlp(setup.program, setup.program, static_cast<char *>(nullptr));
-		else
-			execl(TETRADIX_PROGRAM, "tetradix", static_cast<char *>(nullptr));
+		const std::vector<std::string> command =
+			setup.command.empty() ? program_command() : setup.command;
+		std::vector<char *> argv;
+		for (const std::string &word : command)
+			argv.push_back(const_cast<char *>(word.c_str()));
+		argv.push_back(nullptr);
+		execvp(argv[0], argv.data());
 		_exit(127);
 	}
 	setpgid(program, program);

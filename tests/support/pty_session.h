@@ -27,8 +27,9 @@ struct program_setup {
 	std::vector<int> ignored_signals;
 	// The terminal type it is told; unset when empty.
 	std::optional<std::string> term = "xterm-256color";
-	// Another program to run in its place, looked up in PATH.
-	const char *program = nullptr;
+	// Another command to run in its place, its program looked up in PATH;
+	// the built program when empty.
+	std::vector<std::string> command;
 };
 
 class pty_session {
