@@ -21,6 +21,18 @@ inline long peak_memory_kib(pid_t pid)
 	return -1;
 }
 
+// The process's resident memory now, in KiB, counted page by page; -1 when
+// it cannot be read. The peak above comes from the kernel's per-processor
+// counters, which may each lag by some tens of pages: this one is exact.
+inline long resident_memory_kib(pid_t pid)
+{
+	std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+	for (std::string line; std::getline(rollup, line);)
+		if (line.compare(0, 4, "Rss:") == 0)
+			return std::stol(line.substr(4));
+	return -1;
+}
+
 }  // namespace tetradix::testing
 
 #endif
