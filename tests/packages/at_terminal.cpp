@@ -15,7 +15,8 @@ namespace {
 
 int fail(const std::string &what, const std::string &screen)
 {
-	std::cerr << "tetradix_at_terminal: " << what << "; the terminal shows:\n" << screen << '\n';
+	std::cerr << "tetradix_at_terminal: " << what << "; the terminal shows:\n"
+		  << screen << '\n';
 	return 1;
 }
 
@@ -44,7 +45,8 @@ int check_at_terminal(const std::string &term, const std::vector<std::string> &c
 		return fail("no pause", terminal.screen());
 	terminal.type("x");
 	if (!exited_with(terminal.next_status().value_or(-1), 0))
-		return fail("the program did not end with status 0 after its key", terminal.screen());
+		return fail("the program did not end with status 0 after its key",
+			    terminal.screen());
 	if (terminal.screen().rfind(reference.screen() + "Tetradix\r\n", 0) != 0)
 		return fail("the screen was not cleared as clear(1) clears it", terminal.screen());
 	if (!same_settings(terminal.settings(), terminal.settings_before()))

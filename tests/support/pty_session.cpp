@@ -88,6 +88,7 @@ int pipe_holding(const std::optional<std::string> &bytes)
 		const std::vector<std::string> command =
 			setup.command.empty() ? program_command() : setup.command;
 		std::vector<char *> argv;
+		argv.reserve(command.size() + 1);
 		for (const std::string &word : command)
 			argv.push_back(const_cast<char *>(word.c_str()));
 		argv.push_back(nullptr);
