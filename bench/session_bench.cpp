@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +26,7 @@
 #include "floor_file.h"
 #include "peak_memory.h"
 #include "start_program.h"
+#include "statistics.h"
 
 namespace {
 
@@ -34,6 +34,8 @@ using clock_type = std::chrono::steady_clock;
 
 using tetradix::bench::batch_entries;
 using tetradix::bench::closing_entry;
+using tetradix::bench::median;
+using tetradix::bench::quantile;
 
 void must(bool ok, const std::string &what)
 {
@@ -45,7 +47,8 @@ pid_t spawn(const char *program, int in, int out, const char *argument = nullptr
 {
 	tetradix::testing::program_start start;
 	start.program = program;
-	start.argument = argument;
+	if (argument != nullptr)
+		start.arguments.emplace_back(argument);
 	start.in = in;
 	start.out = out;
 	return tetradix::testing::start_program(start);
@@ -107,19 +110,6 @@ long peak_memory_kib(const std::string &entries, std::size_t answer_size)
 	close(out[0]);
 	waitpid(pid, nullptr, 0);
 	return peak;
-}
-
-// The value below which the given share of the values lie.
-double quantile(std::vector<double> values, double share)
-{
-	std::sort(values.begin(), values.end());
-	return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-}
-
-double median(std::vector<double> values)
-{
-	std::sort(values.begin(), values.end());
-	return values[values.size() / 2];
 }
 
 struct batch_files {

@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 extern char **environ;
 
@@ -22,7 +23,7 @@ inline constexpr int stream_closed = -2;
 
 struct program_start {
 	const char *program = nullptr;
-	const char *argument = nullptr;  // one argument, or none
+	std::vector<std::string> arguments;  // after the program's path
 	// Run through this program, given the program's path first.
 	const char *launcher = nullptr;
 	int in = stream_as_it_is;
@@ -55,11 +56,16 @@ inline pid_t start_program(const program_start &start)
 		posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 	}
 	const char *const first = start.launcher != nullptr ? start.launcher : start.program;
-	const char *argv[] = {first, start.launcher != nullptr ? start.program : start.argument,
-			      start.launcher != nullptr ? start.argument : nullptr, nullptr};
+	std::vector<const char *> argv{first};
+	argv.reserve(start.arguments.size() + 3);
+	if (start.launcher != nullptr)
+		argv.push_back(start.program);
+	for (const std::string &argument : start.arguments)
+		argv.push_back(argument.c_str());
+	argv.push_back(nullptr);
 	pid_t pid = -1;
 	const int failed = posix_spawn(&pid, first, &files, &attributes,
-				       const_cast<char *const *>(argv), environ);
+				       const_cast<char *const *>(argv.data()), environ);
 	posix_spawnattr_destroy(&attributes);
 	posix_spawn_file_actions_destroy(&files);
 	if (failed != 0)
