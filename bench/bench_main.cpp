@@ -1,11 +1,15 @@
 // The benchmarks' entry: every one of them runs pinned to one processor,
 // the listing routines' as much as the session's, with or without taskset.
+//   tetradix_bench [--light] [Google Benchmark's options]
 #include <sched.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <thread>
+
+#include "session_bench.h"
 
 namespace {
 
@@ -27,6 +31,17 @@ int main(int argc, char **argv)
 		std::perror("tetradix_bench: sched_setaffinity");
 		return 1;
 	}
+	// --light is ours: taken out before the library reads the rest.
+	bool light = false;
+	int kept = 1;
+	for (int i = 1; i < argc; ++i) {
+		if (std::strcmp(argv[i], "--light") == 0)
+			light = true;
+		else
+			argv[kept++] = argv[i];
+	}
+	argc = kept;
+	tetradix::bench::register_batch_session(light);
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))
 		return 1;

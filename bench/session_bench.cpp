@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "batch_session.h"
+#include "session_bench.h"
 #include "descriptors.h"
 #include "dialogue_writes.h"
 #include "exit_status.h"
@@ -169,8 +170,9 @@ constexpr std::size_t floor_way_count = std::size(floor_ways);
 // Rounds in which every way of the floor runs once, in an order that turns
 // from round to round. The machine's speed drifts over seconds, so each way
 // is scored by its time against the median of its round, and the way with
-// the lowest median score is the floor.
-constexpr int choosing_rounds = 15;
+// the lowest median score is the floor. Set where the benchmark is
+// registered.
+int choosing_rounds = 15;
 
 double timed_floor_run(const floor_way &way, const batch_files &files)
 {
@@ -243,8 +245,20 @@ void batch_session(benchmark::State &state)
 	state.SetLabel(std::string("floor: ") + floor.name);
 }
 
-// One pair's ratio scatters by about 4% here; the median of 101 pairs lies
-// within about half a percent of where more pairs would put it.
-BENCHMARK(batch_session)->UseManualTime()->Iterations(101)->Unit(benchmark::kMillisecond);
-
 }  // namespace
+
+namespace tetradix::bench {
+
+void register_batch_session(bool light)
+{
+	// One pair's ratio scatters by about 4% here; the median of 101 pairs
+	// lies within about half a percent of where more pairs would put it.
+	// Light, it only shows that every part runs.
+	choosing_rounds = light ? 1 : 15;
+	benchmark::RegisterBenchmark("batch_session", batch_session)
+		->UseManualTime()
+		->Iterations(light ? 3 : 101)
+		->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace tetradix::bench
