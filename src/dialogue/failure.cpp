@@ -32,4 +32,12 @@ void exit_if_output_lost()
 		fail("write error", standard_output_failure());
 }
 
+void close_output_or_fail()
+{
+	exit_if_output_lost();
+	close_standard_output();
+	if (!std::cout)
+		fail("write error", standard_output_failure());
+}
+
 }  // namespace tetradix

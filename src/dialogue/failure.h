@@ -14,6 +14,10 @@ namespace tetradix {
 // Flushes standard output and fails when anything written to it was lost.
 void exit_if_output_lost();
 
+// At the exit: the same, then closes standard output and fails when the
+// close reports an error, as a lost write.
+void close_output_or_fail();
+
 }  // namespace tetradix
 
 #endif

@@ -17,6 +17,6 @@ int main()
 	// flush it.
 	std::cin.tie(nullptr);
 	const int status = tetradix::run_dialogue();
-	tetradix::exit_if_output_lost();
+	tetradix::close_output_or_fail();
 	return status;
 }

@@ -23,6 +23,11 @@ void carry_standard_output();
 // gave it where it failed; empty when std::cout is on another buffer.
 std::string standard_output_failure();
 
+// After the last flush: closes standard output. A failure there counts as a
+// failed write, with its reason, and marks std::cout bad; nothing is
+// written after it. Does nothing once output has failed.
+void close_standard_output();
+
 // The kinds of write: a text, a character, an integer in the stream's
 // default format, a flush, and a line end with flush. Each goes straight to
 // std::cout's buffer: the same bytes and the same flushes as through the

@@ -20,6 +20,15 @@ public:
 
 	int error() const { return error_; }
 
+	// Flushed already: what fails now is the close, and nothing is held.
+	int close()
+	{
+		if (error_ == 0)
+			error_ = close_platform_output();
+		closed_ = true;
+		return error_;
+	}
+
 protected:
 	int_type overflow(int_type ch) override
 	{
@@ -50,6 +59,9 @@ private:
 	{
 		if (error_ != 0)
 			return -1;
+		// The descriptor's number may name something else by now.
+		if (closed_)
+			return pptr() == pbase() ? 0 : -1;
 		for (const char *at = pbase(); at != pptr();) {
 			const write_outcome written =
 				write_standard_output(at, static_cast<std::size_t>(pptr() - at));
@@ -65,6 +77,7 @@ private:
 
 	char bytes_[output_capacity];
 	int error_ = 0;
+	bool closed_ = false;
 };
 
 // Never destroyed: the library flushes std::cout once more after every
@@ -78,6 +91,15 @@ void carry_standard_output()
 {
 	carried = new (storage) output_buffer;
 	std::cout.rdbuf(carried);
+}
+
+void close_standard_output()
+{
+	flush_output();
+	if (!std::cout || carried == nullptr || std::cout.rdbuf() != carried)
+		return;
+	if (carried->close() != 0)
+		std::cout.setstate(std::ios::badbit);
 }
 
 std::string standard_output_failure()

@@ -25,6 +25,12 @@ struct write_outcome {
 // tools' full-write helpers count it.
 write_outcome write_standard_output(const char *bytes, std::size_t size);
 
+// Closes standard output once the last flush is done, as the standard
+// tools do: a file system may report an error only at the close (NFS, a
+// quota). The system's reason when that fails, 0 when it does not; on
+// Windows nothing is closed and the result is 0.
+int close_platform_output();
+
 // A write's reason in the system's words.
 std::string describe_write_error(int error);
 

@@ -207,5 +207,42 @@ INSTANTIATE_TEST_SUITE_P(StandardOutput, LostWrite,
 					   lost_write{"TakingNothingAtTheExit", 0, at_the_exit}),
 			 [](const auto &info) { return std::string(info.param.name); });
 
+// An error that the file system reports only when standard output is closed
+// (a quota, NFS) is a lost write too: the close comes after the last flush,
+// so all of the output was handed on, and the close's reason is reported.
+class LostAtClose : public ::testing::TestWithParam<int> {};
+
+TEST_P(LostAtClose, IsReportedWithItsOwnReasonAfterTheWholeOutput)
+{
+	const std::string input = "1234\n0\n";
+	const program_run run = run_with_library(TETRADIX_FAILING_WRITE, "TETRADIX_FAILING_CLOSE",
+						 std::to_string(GetParam()), input);
+	ASSERT_FALSE(run.timed_out);
+	EXPECT_EQ(exit_status(run), 1);
+	EXPECT_EQ(run.err,
+		  std::string("tetradix: write error: ") + std::strerror(GetParam()) + "\n");
+	EXPECT_EQ(run.out,
+		  title_screen + heading("1234") + listing_1234 + prompt_block + exit_text);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardOutput, LostAtClose, ::testing::Values(EIO, EDQUOT),
+			 [](const auto &info) {
+				 return std::string(info.param == EIO ? "EIO" : "EDQUOT");
+			 });
+
+// The same library with nothing to fail: the close succeeds, and the
+// session ends as it does without the library.
+TEST(LostAtClose, ASessionWhoseCloseSucceedsEndsWithStatusZero)
+{
+	const std::string input = "1234\n0\n";
+	const program_run run =
+		run_with_library(TETRADIX_FAILING_WRITE, "TETRADIX_FAILING_WRITE", "0 0", input);
+	ASSERT_FALSE(run.timed_out);
+	EXPECT_EQ(exit_status(run), 0);
+	EXPECT_EQ(run.err, "");
+	EXPECT_EQ(run.out,
+		  title_screen + heading("1234") + listing_1234 + prompt_block + exit_text);
+}
+
 }  // namespace
 }  // namespace tetradix::testing

@@ -287,6 +287,45 @@ INSTANTIATE_TEST_SUITE_P(Terminal, EndOfInputAtTheTerminal, ::testing::Bool(),
 							       : "AtTheFirstPrompt");
 			 });
 
+// 1234 and Ctrl-D twice at the first prompt: the first Ctrl-D hands on the
+// digits without a line end, the second is the end of input, which the
+// reader meets while it looks for the number's end. The number is listed
+// and the session goes straight to the pause; a reader that asked the
+// terminal again would wait at the later prompt instead.
+TEST(Terminal, EndOfInputRightAfterANumberListsItAndGoesStraightToThePause)
+{
+	pty_session terminal;
+	ASSERT_TRUE(terminal.wait_for("Enter a 4 digit number : ")) << terminal.screen();
+	terminal.type("1234\x04");
+	ASSERT_TRUE(terminal.wait_until_read());
+	terminal.type("\x04");
+	ASSERT_TRUE(terminal.wait_for("Combinations for number 1234\r\n")) << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for("Enter another 4 digit number : ")) << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for(pause_text))
+		<< "asked the terminal again after the end of input: " << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+	terminal.type("x");
+	EXPECT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+	EXPECT_EQ(terminal.unread_input(), 0);
+}
+
+// The upper end of the window that joins a key's bytes: a second key 0.3 s
+// after the first is no part of it. The program has ended before it comes,
+// and it is left for the shell. The gap itself is what is tested here.
+TEST(Terminal, AKeyThreeTenthsOfASecondAfterThePausesKeyIsLeftForTheShell)
+{
+	pty_session terminal;
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	terminal.type("x");
+	ASSERT_TRUE(terminal.wait_until_read());
+	std::this_thread::sleep_for(std::chrono::milliseconds(300));
+	terminal.type("y");
+	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+	EXPECT_EQ(terminal.unread_input(), 1) << "the second key was taken by the pause";
+}
+
 TEST(Terminal, AKeyTypedAheadOfThePauseEndsIt)
 {
 	pty_session terminal;

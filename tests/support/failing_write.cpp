@@ -1,7 +1,10 @@
 // Loaded into the program under test: the write call on standard output
 // that TETRADIX_FAILING_WRITE names ("N ERRNO", counting from 1) fails
-// with that errno, or takes nothing and says nothing when ERRNO is 0. Every
-// other call goes through as it is.
+// with that errno, or takes nothing and says nothing when ERRNO is 0; and
+// when TETRADIX_FAILING_CLOSE names an errno, the close of standard output
+// closes it and then fails with that errno, as NFS does when the data it
+// was left cannot be stored. Every other call goes through as it is.
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,4 +36,21 @@ extern "C" ssize_t write(int descriptor, const void *bytes, size_t size)
 		return -1;
 	}
 	return real_write(descriptor, bytes, size);
+}
+
+extern "C" int close(int descriptor)
+{
+	using close_function = int (*)(int);
+	static const auto real_close = reinterpret_cast<close_function>(dlsym(RTLD_NEXT, "close"));
+	static int reason = 0;
+	static const bool configured = [] {
+		const char *const setting = std::getenv("TETRADIX_FAILING_CLOSE");
+		return setting != nullptr && std::sscanf(setting, "%d", &reason) == 1;
+	}();
+	const int closed = real_close(descriptor);
+	if (descriptor == STDOUT_FILENO && configured && closed == 0) {
+		errno = reason;
+		return -1;
+	}
+	return closed;
 }

@@ -21,6 +21,7 @@
 
 #include "deadline.h"
 #include "descriptors.h"
+#include "end_session.h"
 #include "program_command.h"
 
 namespace tetradix::testing {
@@ -140,25 +141,43 @@ pty_session::pty_session(const program_setup &setup)
 	close(control_pipe[0]);
 	reports_ = report_pipe[0];
 	control_ = control_pipe[1];
-	// Held open so the terminal and its settings outlive the program.
-	slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-	if (slave_ < 0 || tcgetattr(slave_, &before_) != 0)
-		throw std::runtime_error("slave side of the terminal");
-	if (!read_exactly(reports_, &program_, sizeof program_))
-		throw std::runtime_error("the program did not start");
+	try {
+		// Held open so the terminal and its settings outlive the program.
+		slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+		if (slave_ < 0 || tcgetattr(slave_, &before_) != 0)
+			throw std::runtime_error("slave side of the terminal");
+		if (!read_exactly(reports_, &program_, sizeof program_))
+			throw std::runtime_error("the program did not start");
+	} catch (...) {
+		// No destructor runs for a constructor that throws.
+		end_all();
+		throw;
+	}
 }
 
 pty_session::~pty_session()
 {
-	if (program_ > 0)
+	end_all();
+}
+
+// The program and the leader, and anything else of the terminal's session
+// (the program's own children, or a program whose pid was never reported):
+// a failed test leaves nothing running.
+void pty_session::end_all()
+{
+	if (program_ > 0) {
+		kill(-program_, SIGKILL);
 		kill(program_, SIGKILL);
+	}
 	if (leader_ > 0) {
+		end_session(leader_);
 		kill(leader_, SIGKILL);
 		waitpid(leader_, nullptr, 0);
 	}
 	for (int fd : {master_, slave_, reports_, control_})
 		if (fd >= 0)
 			close(fd);
+	program_ = leader_ = master_ = slave_ = reports_ = control_ = -1;
 }
 
 void pty_session::type(const std::string &bytes)

@@ -73,6 +73,7 @@ public:
 
 private:
 	void read_some(int timeout_ms);
+	void end_all();
 
 	int master_ = -1;
 	int slave_ = -1;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "deadline.h"
+#include "end_session.h"
 #include "text_search.h"
 
 namespace tetradix::testing {
@@ -53,10 +54,18 @@ public:
 		std::ofstream(path("run.sh")) << "cd " << shell_quoted(directory_) << "\n"
 					      << script;
 		tmux("new-session -d -x 100 -y 50 " + shell_quoted("sh " + path("run.sh")));
+		// The pane's first process leads a session of its own, which
+		// holds whatever the script starts.
+		std::istringstream pane(tmux("display -p '#{pane_pid}'"));
+		pane >> pane_session_;
 	}
+	// Killing the server alone would leave a program that ignores SIGHUP,
+	// or is stopped, running after a failed test: the pane's session is
+	// ended first.
 	~tmux_pane()
 	{
 		try {
+			end_session(pane_session_);
 			tmux("kill-server");
 			std::system(("rm -rf " + shell_quoted(directory_)).c_str());
 		} catch (...) {
@@ -105,6 +114,7 @@ private:
 
 	std::string directory_;
 	std::string socket_;
+	pid_t pane_session_ = -1;
 };
 
 }  // namespace tetradix::testing

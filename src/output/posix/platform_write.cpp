@@ -21,6 +21,11 @@ write_outcome write_standard_output(const char *bytes, std::size_t size)
 	}
 }
 
+int close_platform_output()
+{
+	return close(STDOUT_FILENO) == 0 ? 0 : errno;
+}
+
 std::string describe_write_error(int error)
 {
 	return std::strerror(error);

@@ -38,6 +38,13 @@ write_outcome write_standard_output(const char *bytes, std::size_t size)
 	return {size, 0};
 }
 
+// Left to the system at the exit, as before: a console, a pipe or a file
+// handle reports nothing at its close that a write would not have.
+int close_platform_output()
+{
+	return 0;
+}
+
 std::string describe_write_error(int error)
 {
 	char text[512];
