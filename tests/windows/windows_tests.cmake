@@ -12,6 +12,11 @@ target_include_directories(console_screen_tests PRIVATE ${PROJECT_SOURCE_DIR}/sr
 target_link_libraries(console_screen_tests PRIVATE
   tetradix_console tetradix_warnings GTest::gtest_main)
 
+# Output into a pipe that takes nothing, and a pause whose read fails.
+add_executable(stuck_output_tests windows/stuck_output_test.cpp)
+target_link_libraries(stuck_output_tests PRIVATE
+  tetradix_console tetradix_warnings GTest::gtest)
+
 foreach(suite engine_tests console_tests read_integer_tests)
   add_test(NAME ${suite} COMMAND ${suite})
 endforeach()
@@ -27,7 +32,13 @@ add_test(NAME wine_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
 
-set_tests_properties(engine_tests console_tests read_integer_tests
+# The path of tetradix.exe as the build machine has it; the test reads it on
+# Wine's drive Z:.
+add_test(NAME stuck_output_tests COMMAND stuck_output_tests $<TARGET_FILE:tetradix>)
+# Past the test's own deadlines: a hang fails, never holds up the run.
+set_tests_properties(stuck_output_tests PROPERTIES TIMEOUT 120)
+
+set_tests_properties(engine_tests console_tests read_integer_tests stuck_output_tests
   PROPERTIES FIXTURES_REQUIRED wine)
 
 include(ExternalProject)

@@ -1,0 +1,172 @@
+// Output into a pipe that never takes anything, and a pause whose console
+// read fails: each must end the program's wait, within a deadline, instead
+// of spinning.
+//   stuck_output_tests PROGRAM   PROGRAM being tetradix.exe
+//   stuck_output_tests --pause   the pause alone, as the tests start it
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "pause_wait.h"
+
+namespace tetradix {
+namespace {
+
+std::string program;
+
+// Long enough for Wine under load; a spinning program never ends.
+constexpr DWORD deadline_ms = 30000;
+
+struct handle {
+	HANDLE value = nullptr;
+	handle() = default;
+	explicit handle(HANDLE h) : value(h) {}
+	handle(const handle &) = delete;
+	handle &operator=(const handle &) = delete;
+	~handle()
+	{
+		if (value != nullptr && value != INVALID_HANDLE_VALUE)
+			CloseHandle(value);
+	}
+};
+
+// A byte-mode pipe in non-blocking mode with a buffer of one byte, whose
+// reading end is held and never read: each write of more than a byte takes
+// nothing and says so by success, not by an error.
+void make_stuck_pipe(handle &reading, handle &writing)
+{
+	const std::string name =
+		"\\\\.\\pipe\\tetradix-stuck-" + std::to_string(GetCurrentProcessId());
+	reading.value = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND,
+					 PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_NOWAIT, 1, 1, 1,
+					 0, nullptr);
+	ASSERT_NE(reading.value, INVALID_HANDLE_VALUE) << GetLastError();
+	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+	writing.value = CreateFileA(name.c_str(),
+				    GENERIC_WRITE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, 0,
+				    &inherited, OPEN_EXISTING, 0, nullptr);
+	ASSERT_NE(writing.value, INVALID_HANDLE_VALUE) << GetLastError();
+	DWORD mode = PIPE_READMODE_BYTE | PIPE_NOWAIT;
+	ASSERT_NE(SetNamedPipeHandleState(writing.value, &mode, nullptr, nullptr), 0)
+		<< GetLastError();
+}
+
+// Check that the pipe does what the test needs: a write takes nothing.
+TEST(StuckPipe, TakesNothing)
+{
+	handle reading, writing;
+	make_stuck_pipe(reading, writing);
+	DWORD written = 1;
+	ASSERT_NE(WriteFile(writing.value, "ab", 2, &written, nullptr), 0) << GetLastError();
+	EXPECT_EQ(written, 0U);
+}
+
+TEST(StuckPipe, OutputIsReportedAsADiskFull)
+{
+	handle reading, writing;
+	make_stuck_pipe(reading, writing);
+	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+	handle nul(CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+			       OPEN_EXISTING, 0, nullptr));
+	ASSERT_NE(nul.value, INVALID_HANDLE_VALUE);
+	handle err_reading, err_writing;
+	ASSERT_NE(CreatePipe(&err_reading.value, &err_writing.value, &inherited, 0), 0);
+	SetHandleInformation(err_reading.value, HANDLE_FLAG_INHERIT, 0);
+
+	STARTUPINFOA startup{};
+	startup.cb = sizeof startup;
+	startup.dwFlags = STARTF_USESTDHANDLES;
+	startup.hStdInput = nul.value;
+	startup.hStdOutput = writing.value;
+	startup.hStdError = err_writing.value;
+	std::string command_line = "\"" + program + "\"";
+	PROCESS_INFORMATION started{};
+	ASSERT_NE(CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
+				 nullptr, nullptr, &startup, &started),
+		  0)
+		<< program << ": " << GetLastError();
+	const handle process(started.hProcess), thread(started.hThread);
+	// Only the program holds the writing ends now, so its end is the
+	// standard error's end.
+	CloseHandle(err_writing.value);
+	err_writing.value = nullptr;
+
+	if (WaitForSingleObject(process.value, deadline_ms) != WAIT_OBJECT_0) {
+		TerminateProcess(process.value, 99);
+		FAIL() << "still running with its output taking nothing";
+	}
+	DWORD status = 0;
+	GetExitCodeProcess(process.value, &status);
+	std::string err;
+	char chunk[512];
+	DWORD got = 0;
+	while (ReadFile(err_reading.value, chunk, sizeof chunk, &got, nullptr) != 0 && got > 0)
+		err.append(chunk, got);
+	EXPECT_EQ(status, 1U);
+	EXPECT_EQ(err, "tetradix: write error: Disk full.\r\n");
+}
+
+// The pause reads the console through standard input; a handle that fails
+// that read must end the wait, however many times it would fail again. The
+// pause runs in a process of its own, ended at the deadline if it spins.
+void expect_pause_ends(HANDLE input)
+{
+	char self[MAX_PATH];
+	ASSERT_NE(GetModuleFileNameA(nullptr, self, sizeof self), 0U);
+	STARTUPINFOA startup{};
+	startup.cb = sizeof startup;
+	startup.dwFlags = STARTF_USESTDHANDLES;
+	startup.hStdInput = input;
+	startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+	startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+	std::string command_line = std::string("\"") + self + "\" --pause";
+	PROCESS_INFORMATION started{};
+	ASSERT_NE(CreateProcessA(self, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+				 nullptr, &startup, &started),
+		  0)
+		<< GetLastError();
+	const handle process(started.hProcess), thread(started.hThread);
+	if (WaitForSingleObject(process.value, deadline_ms) != WAIT_OBJECT_0) {
+		TerminateProcess(process.value, 99);
+		FAIL() << "the pause spins on a failing read";
+	}
+	DWORD status = 1;
+	GetExitCodeProcess(process.value, &status);
+	EXPECT_EQ(status, 0U);
+}
+
+TEST(PauseRead, FailingOnAPipeEndsTheWait)
+{
+	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+	handle reading, writing;
+	ASSERT_NE(CreatePipe(&reading.value, &writing.value, &inherited, 0), 0);
+	expect_pause_ends(reading.value);
+}
+
+TEST(PauseRead, FailingOnAnInvalidHandleEndsTheWait)
+{
+	expect_pause_ends(INVALID_HANDLE_VALUE);
+}
+
+}  // namespace
+}  // namespace tetradix
+
+int main(int argc, char **argv)
+{
+	if (argc == 2 && std::strcmp(argv[1], "--pause") == 0) {
+		tetradix::wait_for_key();
+		return 0;
+	}
+	::testing::InitGoogleTest(&argc, argv);
+	if (argc != 2) {
+		std::fprintf(stderr, "usage: stuck_output_tests PROGRAM\n");
+		return 2;
+	}
+	// A path of the build machine, as CTest gives it: Wine's drive Z: is its root.
+	tetradix::program = argv[1][0] == '/' ? std::string("Z:") + argv[1] : argv[1];
+	return RUN_ALL_TESTS();
+}
