@@ -21,15 +21,18 @@ inline long peak_memory_kib(pid_t pid)
 	return -1;
 }
 
-// The process's resident memory now, in KiB, counted page by page; -1 when
-// it cannot be read. The peak above comes from the kernel's per-processor
-// counters, which may each lag by some tens of pages: this one is exact.
-inline long resident_memory_kib(pid_t pid)
+// The process's anonymous memory now (what it allocated, its stack and its
+// written data), in KiB, counted page by page; -1 when it cannot be read.
+// The peak above comes from the kernel's per-processor counters, which may
+// each lag by some tens of pages, and counts the program's code too, whose
+// pages the kernel may drop and read back while it runs: this one is exact,
+// and only the process itself makes it grow.
+inline long anonymous_memory_kib(pid_t pid)
 {
 	std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
 	for (std::string line; std::getline(rollup, line);)
-		if (line.compare(0, 4, "Rss:") == 0)
-			return std::stol(line.substr(4));
+		if (line.compare(0, 10, "Anonymous:") == 0)
+			return std::stol(line.substr(10));
 	return -1;
 }
 

@@ -91,7 +91,7 @@ void expect_measured_session(const program_run &run, const std::string &input, s
 	EXPECT_EQ(occurrences(run.out, "Combinations for number "), entries);
 	EXPECT_EQ(check_transcript(input, run.out), "");
 	EXPECT_GT(run.peak_memory_kib, 0) << "no peak memory was read";
-	EXPECT_GT(run.resident_memory_kib, 0) << "no resident memory was read";
+	EXPECT_GT(run.anonymous_memory_kib, 0) << "no anonymous memory was read";
 }
 
 TEST(ManyEntries, MemoryStaysFlat)
@@ -104,11 +104,12 @@ TEST(ManyEntries, MemoryStaysFlat)
 	const std::string many_input = scattered_entries(0, 100000) + "1234\n";
 	const program_run many = run_and_measure(many_input, last);
 	expect_measured_session(many, many_input, 100001);
-	// What stays is counted exactly. The peak comes from the kernel's
-	// per-processor counters, each of which may lag by 32 pages on every
-	// processor: so it gets more room, still less than a copy of the many
-	// entries' input (526 KiB) would take.
-	EXPECT_LT(many.resident_memory_kib - few.resident_memory_kib, 256);
+	// What the program itself holds is counted exactly. The peak comes from
+	// the kernel's per-processor counters, each of which may lag by 32 pages
+	// on every processor, and counts code pages, which the kernel may drop
+	// and read back: so it gets more room, still less than a copy of the
+	// many entries' input (526 KiB) would take.
+	EXPECT_LT(many.anonymous_memory_kib - few.anonymous_memory_kib, 256);
 	EXPECT_LT(many.peak_memory_kib - few.peak_memory_kib, 512);
 }
 

@@ -172,7 +172,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 			} else if (ending == input_end::held_until_waiting &&
 				   (output_ended() || waits_for_input(pid, in[1]))) {
 				run.peak_memory_kib = peak_memory_kib(pid);
-				run.resident_memory_kib = resident_memory_kib(pid);
+				run.anonymous_memory_kib = anonymous_memory_kib(pid);
 				close_input();
 			}
 		}

@@ -11,8 +11,8 @@ struct program_run {
 	std::string err;
 	int status = -1;  // as waitpid gives it
 	bool timed_out = false;
-	long peak_memory_kib = -1;      // see run_and_measure
-	long resident_memory_kib = -1;  // the same, exact, but at that moment only
+	long peak_memory_kib = -1;       // see run_and_measure
+	long anonymous_memory_kib = -1;  // read with it: see peak_memory.h
 	double seconds = 0;
 	std::size_t input_written = 0;  // bytes of the input that went into the pipe
 };
