@@ -1,14 +1,17 @@
 // What the README and the man page show is what the program writes: their
-// session screens against a real session at a terminal, and every "N lists
-// ..." in the man page against the program's listing of N.
+// session screens against a real session at a terminal, every "N lists ..."
+// in them against the program's listing of N, and every shape they give a
+// kind of listing ("12 in 3 rows of 4") against listings of that kind.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -205,12 +208,24 @@ bool row_matches(const lines &given, const lines &row)
 	       std::equal(dash + 1, given.end(), row.end() - static_cast<long>(after));
 }
 
+// A document's prose as one line: its wrapped lines joined, the man page's
+// requests left out and its escapes as they print.
+std::string prose(const std::string &path)
+{
+	const bool roff = path.size() > 2 && path.compare(path.size() - 2, 2, ".1") == 0;
+	std::string text;
+	for (std::string line : split_lines(source_file(path))) {
+		if (roff && !line.empty() && line[0] == '.')
+			continue;
+		line.erase(0, line.find_first_not_of(' '));
+		text += (roff ? unescaped(line) : line) + " ";
+	}
+	return text;
+}
+
 TEST(Documents, EveryListingInTheManualIsTheProgramsOwn)
 {
-	std::string text;
-	for (const std::string &line : split_lines(source_file("src/dialogue/tetradix.1")))
-		if (line.empty() || line[0] != '.')
-			text += unescaped(line) + " ";
+	const std::string text = prose("src/dialogue/tetradix.1");
 	const std::regex listed("(-?[0-9]+) lists ((?:(?:-?[0-9][-0-9]*|/|~) ?)+)");
 	std::size_t checked = 0;
 	for (std::sregex_iterator it(text.begin(), text.end(), listed), end; it != end; ++it) {
@@ -226,6 +241,149 @@ TEST(Documents, EveryListingInTheManualIsTheProgramsOwn)
 	}
 	// Every kind of listing, and both kinds of negative number.
 	EXPECT_GE(checked, 8u);
+}
+
+// "A, B, C and D" as its items.
+lines items_of(std::string text)
+{
+	for (std::size_t at; (at = text.find(" and ")) != std::string::npos;)
+		text.replace(at, 5, ", ");
+	lines items;
+	for (std::size_t from = 0;;) {
+		const std::size_t comma = text.find(", ", from);
+		items.push_back(text.substr(from, comma - from));
+		if (comma == std::string::npos)
+			return items;
+		from = comma + 2;
+	}
+}
+
+lines all_of(const std::vector<lines> &rows)
+{
+	lines all;
+	for (const lines &row : rows)
+		all.insert(all.end(), row.begin(), row.end());
+	return all;
+}
+
+// The README's prose gives a listing whole ("N lists A, B, C and D") or by
+// its parts ("N lists the K arrangements of P, Q, R and S, from F to L").
+TEST(Documents, EveryListingInTheReadmeIsTheProgramsOwn)
+{
+	const std::string text = prose("README.md");
+	const std::string one = "-?[0-9][-0-9]*";
+	const std::string several = "((?:" + one + ", )*" + one + " and " + one + ")";
+	const std::regex whole("(-?[0-9]+) lists " + several);
+	const std::regex by_parts("(-?[0-9]+) lists the ([0-9]+) arrangements of " + several +
+				  ", from (" + one + ") to (" + one + ")");
+	std::size_t checked = 0;
+	for (std::sregex_iterator it(text.begin(), text.end(), whole), end; it != end; ++it) {
+		SCOPED_TRACE(it->str());
+		EXPECT_EQ(all_of(listing_rows((*it)[1])), items_of((*it)[2]));
+		++checked;
+	}
+	for (std::sregex_iterator it(text.begin(), text.end(), by_parts), end; it != end; ++it) {
+		SCOPED_TRACE(it->str());
+		lines parts = items_of((*it)[3]);
+		std::sort(parts.begin(), parts.end());
+		std::set<std::string> orderings;
+		do {
+			std::string joined;
+			for (const std::string &part : parts)
+				joined += part;
+			orderings.insert(joined);
+		} while (std::next_permutation(parts.begin(), parts.end()));
+		const lines listed = all_of(listing_rows((*it)[1]));
+		ASSERT_FALSE(listed.empty());
+		EXPECT_EQ(std::to_string(listed.size()), std::string((*it)[2]));
+		EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(),
+			  listed.size());
+		for (const std::string &arrangement : listed)
+			EXPECT_EQ(orderings.count(arrangement), 1u) << arrangement;
+		EXPECT_EQ(listed.front(), std::string((*it)[4]));
+		EXPECT_EQ(listed.back(), std::string((*it)[5]));
+		++checked;
+	}
+	EXPECT_GE(checked, 2u);
+}
+
+// How many times each digit of a number from 0 to 9999 occurs, most first:
+// what decides its kind of listing.
+std::vector<int> kind_of(int number)
+{
+	int counts[10] = {};
+	for (int place = 0; place < 4; ++place, number /= 10)
+		++counts[number % 10];
+	std::vector<int> kind;
+	for (int count : counts)
+		if (count > 0)
+			kind.push_back(count);
+	std::sort(kind.rbegin(), kind.rend());
+	return kind;
+}
+
+// Every "KIND gives N arrangements in R rows of C" (or "N in one row") that
+// the document states, held against the listings of numbers of that kind,
+// and every kind stated.
+void expect_every_shape_holds(const std::string &path)
+{
+	const std::pair<std::string, std::vector<int>> kinds[] = {{"four different digits",
+								   {1, 1, 1, 1}},
+								  {"all different", {1, 1, 1, 1}},
+								  {"one pair", {2, 1, 1}},
+								  {"two pairs", {2, 2}},
+								  {"three of a kind", {3, 1}},
+								  {"four equal digits", {4}},
+								  {"all the same", {4}}};
+	const int numbers[] = {1234, 4321, 908, 1123, 3211, 1001, 1212, 5155, 7, 7777, 3333};
+	std::string names;
+	for (const auto &[name, kind] : kinds)
+		names += (names.empty() ? "" : "|") + name;
+	const std::regex
+		shape("(" + names +
+			      ")(?::| gives?)? ([0-9]+)(?: arrangements?)? in (?:one row|([0-9]+) "
+			      "rows of ([0-9]+))",
+		      std::regex::icase);
+	const std::string text = prose(path);
+	std::set<std::vector<int>> stated;
+	for (std::sregex_iterator it(text.begin(), text.end(), shape), end; it != end; ++it) {
+		SCOPED_TRACE(path + ": " + it->str());
+		std::string name = (*it)[1];
+		std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) {
+			return static_cast<char>(std::tolower(ch));
+		});
+		const std::vector<int> kind =
+			std::find_if(std::begin(kinds), std::end(kinds), [&](const auto &named) {
+				return named.first == name;
+			})->second;
+		const std::size_t count = std::stoul((*it)[2]);
+		const std::size_t rows = (*it)[3].matched ? std::stoul((*it)[3]) : 1;
+		const std::size_t per_row = (*it)[4].matched ? std::stoul((*it)[4]) : count;
+		EXPECT_EQ(rows * per_row, count);
+		std::size_t listed = 0;
+		for (int number : numbers) {
+			if (kind_of(number) != kind)
+				continue;
+			const std::vector<lines> listing = listing_rows(std::to_string(number));
+			EXPECT_EQ(listing.size(), rows) << number;
+			for (const lines &row : listing)
+				EXPECT_EQ(row.size(), per_row) << number;
+			++listed;
+		}
+		EXPECT_GE(listed, 2u);
+		stated.insert(kind);
+	}
+	EXPECT_EQ(stated.size(), 5u) << path << " does not give the shape of every kind";
+}
+
+TEST(Documents, TheReadmesShapesAreTheProgramsOwn)
+{
+	expect_every_shape_holds("README.md");
+}
+
+TEST(Documents, TheManualsShapesAreTheProgramsOwn)
+{
+	expect_every_shape_holds("src/dialogue/tetradix.1");
 }
 
 }  // namespace
