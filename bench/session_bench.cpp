@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "batch_session.h"
-#include "session_bench.h"
 #include "descriptors.h"
 #include "dialogue_writes.h"
 #include "exit_status.h"
 #include "floor_file.h"
 #include "peak_memory.h"
+#include "session_bench.h"
 #include "start_program.h"
 #include "statistics.h"
 

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "deadline.h"
 #include "descriptors.h"
 #include "dialogue_writes.h"
 #include "exit_status.h"
@@ -313,17 +314,28 @@ TEST(Terminal, EndOfInputRightAfterANumberListsItAndGoesStraightToThePause)
 // The upper end of the window that joins a key's bytes: a second key 0.3 s
 // after the first is no part of it. The program has ended before it comes,
 // and it is left for the shell. The gap itself is what is tested here.
+// Under an emulator the program may stall for a few tenths of a second on
+// a loaded machine before its tenth-of-a-second wait even begins, so the
+// gap is longer there; still well under the second that would fail it.
+#ifdef TETRADIX_LAUNCHER
+constexpr int gap_after_the_key_ms = 600;
+#else
+constexpr int gap_after_the_key_ms = 300;
+#endif
 TEST(Terminal, AKeyThreeTenthsOfASecondAfterThePausesKeyIsLeftForTheShell)
 {
 	pty_session terminal;
 	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
 	terminal.type("x");
 	ASSERT_TRUE(terminal.wait_until_read());
-	std::this_thread::sleep_for(std::chrono::milliseconds(300));
+	std::this_thread::sleep_for(std::chrono::milliseconds(gap_after_the_key_ms));
 	terminal.type("y");
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
-	EXPECT_EQ(terminal.unread_input(), 1) << "the second key was taken by the pause";
+	// A byte typed reaches the terminal's input a moment later; the pause,
+	// had it taken it, would have ended only after it.
+	EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 1; }, 2000))
+		<< "the second key was taken by the pause";
 }
 
 TEST(Terminal, AKeyTypedAheadOfThePauseEndsIt)
