@@ -9,16 +9,23 @@
 
 namespace tetradix::testing {
 
+// The value in KiB of the line that begins with the field's name, in a file
+// of /proc of the process; -1 when there is none.
+inline long proc_field_kib(pid_t pid, const char *file, const std::string &field)
+{
+	std::ifstream lines("/proc/" + std::to_string(pid) + "/" + file);
+	for (std::string line; std::getline(lines, line);)
+		if (line.compare(0, field.size(), field) == 0)
+			return std::stol(line.substr(field.size()));
+	return -1;
+}
+
 // The high-water mark of the process's resident memory since its exec, in
 // KiB; -1 when it cannot be read. (A child's own rusage would count the
 // memory of the process that started it.)
 inline long peak_memory_kib(pid_t pid)
 {
-	std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-	for (std::string line; std::getline(status, line);)
-		if (line.compare(0, 6, "VmHWM:") == 0)
-			return std::stol(line.substr(6));
-	return -1;
+	return proc_field_kib(pid, "status", "VmHWM:");
 }
 
 // The process's anonymous memory now (what it allocated, its stack and its
@@ -29,11 +36,7 @@ inline long peak_memory_kib(pid_t pid)
 // and only the process itself makes it grow.
 inline long anonymous_memory_kib(pid_t pid)
 {
-	std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-	for (std::string line; std::getline(rollup, line);)
-		if (line.compare(0, 10, "Anonymous:") == 0)
-			return std::stol(line.substr(10));
-	return -1;
+	return proc_field_kib(pid, "smaps_rollup", "Anonymous:");
 }
 
 }  // namespace tetradix::testing
