@@ -1,8 +1,9 @@
 // What the ZIP's README and manual tell a Windows user, held against
 // tetradix.exe: every listing they give ("N lists ..."), every entry they
 // quote ("X" lists N, and then ends or not), every key said to end the
-// input, every bound, every text and message they quote, and that they give
-// no time, since nothing the Windows program does waits for one.
+// input, every bound, every text and message they quote, every screen they
+// show, and that they give no time, since nothing the Windows program does
+// waits for one.
 //   documents_tests PROGRAM SOURCE_FOLDER
 #include <windows.h>
 
@@ -282,11 +283,12 @@ struct document {
 	std::size_t entries;   // quoted entries
 	bool lower_bound;      // gives the lowest number listed
 	bool every_failure;    // quotes the message of every failure
+	std::size_t screens;   // screens shown
 };
 
 const document documents[] = {
-	{"windows/tetradix.txt", 8, 3, true, true},
-	{"windows/README.txt", 0, 2, true, false},
+	{"windows/tetradix.txt", 8, 3, true, true, 2},
+	{"windows/README.txt", 0, 2, true, false, 0},
 };
 
 class Document : public ::testing::TestWithParam<document> {};
@@ -446,6 +448,53 @@ TEST_P(Document, EveryQuotedTextIsTheProgramsOwn)
 					    image.find(quote) != std::string::npos;
 		EXPECT_TRUE(a_line || in_the_program);
 	}
+}
+
+// A screen a document shows: after a line of prose that ends with a colon
+// and a blank line, the lines indented by eight blanks or more, and the
+// blank lines among them. (Commands and file lists are indented by less.)
+std::vector<lines> screens_of(const std::string &path)
+{
+	const lines given = split_lines(file_text(source_folder + "/" + path));
+	std::vector<lines> screens;
+	for (std::size_t i = 0; i + 1 < given.size(); ++i) {
+		if (given[i].empty() || given[i].back() != ':' || !given[i + 1].empty() ||
+		    given[i].find_first_not_of(' ') >= 8)
+			continue;
+		lines screen;
+		for (std::size_t j = i + 2; j < given.size(); ++j) {
+			if (given[j].empty())
+				screen.push_back("");
+			else if (given[j].compare(0, 8, std::string(8, ' ')) == 0)
+				screen.push_back(given[j].substr(8));
+			else
+				break;
+		}
+		while (!screen.empty() && screen.back().empty())
+			screen.pop_back();
+		if (!screen.empty())
+			screens.push_back(screen);
+	}
+	return screens;
+}
+
+// Each screen shown is there, line for line, in a session's transcript,
+// each form feed taken for the start of a line, and blanks at the ends of
+// lines left out.
+TEST_P(Document, EveryScreenIsTheProgramsOwn)
+{
+	std::string transcript = run("1234\r\n0\r\n").out;
+	std::replace(transcript.begin(), transcript.end(), '\f', '\n');
+	lines written = split_lines(transcript);
+	for (std::string &line : written)
+		line.erase(line.find_last_not_of(' ') + 1);
+	const std::vector<lines> screens = screens_of(GetParam().path);
+	for (const lines &screen : screens) {
+		SCOPED_TRACE(::testing::PrintToString(screen));
+		EXPECT_NE(std::search(written.begin(), written.end(), screen.begin(), screen.end()),
+			  written.end());
+	}
+	EXPECT_GE(screens.size(), GetParam().screens);
 }
 
 // Nothing the Windows program does waits for a time: a time given would be
