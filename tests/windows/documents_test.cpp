@@ -2,8 +2,8 @@
 // tetradix.exe: every listing they give ("N lists ..."), every entry they
 // quote ("X" lists N, and then ends or not), every key said to end the
 // input, every bound, every text and message they quote, every screen they
-// show, and that they give no time, since nothing the Windows program does
-// waits for one.
+// show, every command said to end by itself, and that they give no time,
+// since nothing the Windows program does waits for one.
 //   documents_tests PROGRAM SOURCE_FOLDER
 #include <windows.h>
 
@@ -284,11 +284,12 @@ struct document {
 	bool lower_bound;      // gives the lowest number listed
 	bool every_failure;    // quotes the message of every failure
 	std::size_t screens;   // screens shown
+	std::size_t commands;  // commands said to end by themselves
 };
 
 const document documents[] = {
-	{"windows/tetradix.txt", 8, 3, true, true, 2},
-	{"windows/README.txt", 0, 2, true, false, 0},
+	{"windows/tetradix.txt", 8, 3, true, true, 2, 1},
+	{"windows/README.txt", 0, 2, true, false, 0, 0},
 };
 
 class Document : public ::testing::TestWithParam<document> {};
@@ -495,6 +496,57 @@ TEST_P(Document, EveryScreenIsTheProgramsOwn)
 			  written.end());
 	}
 	EXPECT_GE(screens.size(), GetParam().screens);
+}
+
+// "So COMMAND ends by itself with status N": the command run by the
+// command interpreter in a folder of its own, with the program's path for
+// its name, must end within the deadline with that status, the file it
+// writes holding the session.
+TEST_P(Document, EveryCommandEndsAsItSays)
+{
+	const std::string text = prose(GetParam().path);
+	// The command stands on a line of its own: a blank line on each side.
+	const std::regex command("So  ([^ ]+(?: [^ ]+)*)  ends by itself with status ([0-9]+)");
+	std::string path = program;
+	std::replace(path.begin(), path.end(), '/', '\\');
+	char temporary[MAX_PATH];
+	ASSERT_NE(GetTempPathA(sizeof temporary, temporary), 0U);
+	const std::string folder = std::string(temporary) + "tetradix-documents-" +
+				   std::to_string(GetCurrentProcessId());
+	std::size_t checked = 0;
+	for (std::sregex_iterator it(text.begin(), text.end(), command), end; it != end; ++it) {
+		SCOPED_TRACE(it->str());
+		ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) != 0 ||
+			    GetLastError() == ERROR_ALREADY_EXISTS);
+		std::string line = (*it)[1];
+		line.replace(line.find("tetradix.exe"), 12, "\"" + path + "\"");
+		line = "cmd.exe /c " + line;
+		STARTUPINFOA startup{};
+		startup.cb = sizeof startup;
+		PROCESS_INFORMATION started{};
+		ASSERT_NE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+					 folder.c_str(), &startup, &started),
+			  0)
+			<< GetLastError();
+		CloseHandle(started.hThread);
+		const bool ended = WaitForSingleObject(started.hProcess, 60000) == WAIT_OBJECT_0;
+		if (!ended)
+			TerminateProcess(started.hProcess, 99);
+		DWORD status = 99;
+		GetExitCodeProcess(started.hProcess, &status);
+		CloseHandle(started.hProcess);
+		EXPECT_TRUE(ended) << "still running";
+		EXPECT_EQ(std::to_string(status), std::string((*it)[2]));
+		std::smatch written;
+		const std::string given = (*it)[1];
+		ASSERT_TRUE(std::regex_search(given, written, std::regex("> *([^ ]+)")));
+		const std::string file = folder + "\\" + std::string(written[1]);
+		EXPECT_NE(file_text(file).find("\fCombinations for number "), std::string::npos);
+		DeleteFileA(file.c_str());
+		++checked;
+	}
+	RemoveDirectoryA(folder.c_str());
+	EXPECT_GE(checked, GetParam().commands);
 }
 
 // Nothing the Windows program does waits for a time: a time given would be
