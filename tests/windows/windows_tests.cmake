@@ -44,6 +44,8 @@ set_tests_properties(stuck_output_tests PROPERTIES TIMEOUT 120)
 
 add_test(NAME documents_tests
   COMMAND documents_tests $<TARGET_FILE:tetradix> ${PROJECT_SOURCE_DIR})
+# A session that never ends fails the test instead of holding up the run.
+set_tests_properties(documents_tests PROPERTIES TIMEOUT 300)
 
 set_tests_properties(engine_tests console_tests read_integer_tests stuck_output_tests
   documents_tests PROPERTIES FIXTURES_REQUIRED wine)
