@@ -17,6 +17,10 @@ add_executable(stuck_output_tests windows/stuck_output_test.cpp)
 target_link_libraries(stuck_output_tests PRIVATE
   tetradix_console tetradix_warnings GTest::gtest)
 
+# The ZIP's README and manual against tetradix.exe.
+add_executable(documents_tests windows/documents_test.cpp)
+target_link_libraries(documents_tests PRIVATE tetradix_warnings GTest::gtest)
+
 foreach(suite engine_tests console_tests read_integer_tests)
   add_test(NAME ${suite} COMMAND ${suite})
 endforeach()
@@ -38,8 +42,13 @@ add_test(NAME stuck_output_tests COMMAND stuck_output_tests $<TARGET_FILE:tetrad
 # Past the test's own deadlines: a hang fails, never holds up the run.
 set_tests_properties(stuck_output_tests PROPERTIES TIMEOUT 120)
 
+add_test(NAME documents_tests
+  COMMAND documents_tests $<TARGET_FILE:tetradix> ${PROJECT_SOURCE_DIR})
+# A session that never ends fails the test instead of holding up the run.
+set_tests_properties(documents_tests PROPERTIES TIMEOUT 300)
+
 set_tests_properties(engine_tests console_tests read_integer_tests stuck_output_tests
-  PROPERTIES FIXTURES_REQUIRED wine)
+  documents_tests PROPERTIES FIXTURES_REQUIRED wine)
 
 include(ExternalProject)
 ExternalProject_Add(windows_sessions
