@@ -325,6 +325,13 @@ TEST(Documents, EveryListingInTheReadmeIsTheProgramsOwn)
 	EXPECT_GE(checked, 2u);
 }
 
+std::string lowercase(std::string text)
+{
+	std::transform(text.begin(), text.end(), text.begin(),
+		       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+	return text;
+}
+
 // How many times each digit of a number from 0 to 9999 occurs, most first:
 // what decides its kind of listing.
 std::vector<int> kind_of(int number)
@@ -366,10 +373,7 @@ void expect_every_shape_holds(const std::string &path)
 	std::set<std::vector<int>> stated;
 	for (std::sregex_iterator it(text.begin(), text.end(), shape), end; it != end; ++it) {
 		SCOPED_TRACE(path + ": " + it->str());
-		std::string name = (*it)[1];
-		std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) {
-			return static_cast<char>(std::tolower(ch));
-		});
+		const std::string name = lowercase((*it)[1]);
 		const std::vector<int> kind =
 			std::find_if(std::begin(kinds), std::end(kinds), [&](const auto &named) {
 				return named.first == name;
@@ -403,7 +407,6 @@ TEST(Documents, TheManualsShapesAreTheProgramsOwn)
 {
 	expect_every_shape_holds("src/dialogue/tetradix.1");
 }
-
 
 const char *const documents[] = {"README.md", "src/dialogue/tetradix.1"};
 
@@ -440,8 +443,9 @@ TEST(Documents, EveryInputExampleIsTheProgramsOwn)
 				ADD_FAILURE() << "no way to hold 'and then " << (*it)[3] << "'";
 				continue;
 			}
-			const program_run run = ends ? run_with_input_held_open(input, output_to::pipe, 10)
-						     : run_program(input);
+			const program_run run =
+				ends ? run_with_input_held_open(input, output_to::pipe, 10)
+				     : run_program(input);
 			EXPECT_EQ(listed_entries(run.out), lines{(*it)[2]});
 			if (ends) {
 				EXPECT_FALSE(run.timed_out) << "it waits for more input";
@@ -481,8 +485,8 @@ TEST(Documents, EveryInputEndingWithoutAPromptIsTheProgramsOwn)
 		for (std::sregex_iterator it(text.begin(), text.end(), sentence), end; it != end;
 		     ++it) {
 			const std::string commands = (*it)[1];
-			for (std::sregex_iterator c(commands.begin(), commands.end(), one); c != end;
-			     ++c) {
+			for (std::sregex_iterator c(commands.begin(), commands.end(), one);
+			     c != end; ++c) {
 				SCOPED_TRACE(std::string(path) + ": " + c->str());
 				const std::string input = printed((*c)[1]);
 				ASSERT_FALSE(input.empty());
@@ -508,11 +512,7 @@ TEST(Documents, EveryBoundIsTheProgramsOwn)
 		for (std::sregex_iterator it(text.begin(), text.end(), bound), end; it != end;
 		     ++it) {
 			SCOPED_TRACE(std::string(path) + ": " + it->str());
-			std::string kind = (*it)[1];
-			std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char ch) {
-				return static_cast<char>(std::tolower(ch));
-			});
-			const bool upper = kind != "down to";
+			const bool upper = lowercase((*it)[1]) != "down to";
 			const long long given = std::stoll((*it)[2]);
 			const std::string past = std::to_string(upper ? given + 1 : given - 1);
 			EXPECT_EQ(listed_entries(run_program((*it)[2].str() + "\n").out),
@@ -588,8 +588,10 @@ TEST(Documents, ThePausesWindowIsTheProgramsOwn)
 					}
 					terminal.type(key);
 				}
-				ASSERT_TRUE(ended_with_status_0(terminal.next_status())) << terminal.screen();
-				EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 0; }, 500))
+				ASSERT_TRUE(ended_with_status_0(terminal.next_status()))
+					<< terminal.screen();
+				EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 0; },
+						       500))
 					<< "a byte within the window was left for the shell";
 			}
 			pty_session terminal;
@@ -599,7 +601,8 @@ TEST(Documents, ThePausesWindowIsTheProgramsOwn)
 			std::this_thread::sleep_for(
 				std::chrono::milliseconds(window * times_the_window_after));
 			terminal.type("y");
-			ASSERT_TRUE(ended_with_status_0(terminal.next_status())) << terminal.screen();
+			ASSERT_TRUE(ended_with_status_0(terminal.next_status()))
+				<< terminal.screen();
 			EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 1; }, 2000))
 				<< "a key after the window was taken by the pause";
 		}
@@ -617,9 +620,10 @@ TEST(Documents, EveryMessageIsTheProgramsOwn)
 		program_run run;
 		int reason;
 	};
-	const failure failures[] = {
-		{"output to a full device", run_program("1234\n0\n", output_to::dev_full), ENOSPC},
-		{"input from a directory", run_from(input_from::directory), EISDIR}};
+	const failure failures[] = {{"output to a full device",
+				     run_program("1234\n0\n", output_to::dev_full), ENOSPC},
+				    {"input from a directory", run_from(input_from::directory),
+				     EISDIR}};
 	const std::regex message("`(tetradix: [^`]*?)(?: REASON)?`");
 	for (const char *path : documents) {
 		const std::string text = prose(path);
@@ -630,19 +634,24 @@ TEST(Documents, EveryMessageIsTheProgramsOwn)
 		for (const failure &failed : failures) {
 			SCOPED_TRACE(std::string(path) + ": " + failed.what);
 			EXPECT_EQ(exit_status(failed.run), 1);
-			const std::string ending = std::string(" ") + std::strerror(failed.reason) + "\n";
-			const bool is_quoted = std::any_of(quoted.begin(), quoted.end(), [&](const std::string &q) {
-				return failed.run.err == q + ending;
-			});
+			const std::string ending =
+				std::string(" ") + std::strerror(failed.reason) + "\n";
+			const bool is_quoted =
+				std::any_of(quoted.begin(), quoted.end(),
+					    [&](const std::string &q) {
+						    return failed.run.err == q + ending;
+					    });
 			EXPECT_TRUE(is_quoted) << "the program writes '" << failed.run.err
 					       << "', which is not quoted";
 		}
 		for (const std::string &q : quoted) {
-			const bool written = std::any_of(std::begin(failures), std::end(failures),
-							 [&](const failure &failed) {
-								 return failed.run.err.rfind(q + " ", 0) == 0;
-							 });
-			EXPECT_TRUE(written) << path << " quotes '" << q << "', which no failure writes";
+			const bool written =
+				std::any_of(std::begin(failures), std::end(failures),
+					    [&](const failure &failed) {
+						    return failed.run.err.rfind(q + " ", 0) == 0;
+					    });
+			EXPECT_TRUE(written)
+				<< path << " quotes '" << q << "', which no failure writes";
 		}
 	}
 }
@@ -660,16 +669,18 @@ TEST(Documents, TheManualsTotalLinesAreTheProgramsOwn)
 					       : out.substr(at, out.find('\n', at) - at);
 	};
 	std::smatch alone;
-	ASSERT_TRUE(std::regex_search(
-		text, alone, std::regex("(-?[0-9]+) lists \\1 alone, and its total line reads `([^`]*)`")));
+	ASSERT_TRUE(std::regex_search(text, alone,
+				      std::regex("(-?[0-9]+) lists \\1 alone, and its total line "
+						 "reads `([^`]*)`")));
 	EXPECT_EQ(total_line(alone[1]), std::string(alone[2]));
 	std::smatch others;
 	ASSERT_TRUE(std::regex_search(
 		text, others, std::regex("Every other listing ends with `([^`]*)` and the count")));
 	for (const char *entry : {"1234", "4321", "1123", "1212", "5155", "-5", "-12345"}) {
 		SCOPED_TRACE(entry);
-		EXPECT_EQ(total_line(entry), std::string(others[1]) + " " +
-						     std::to_string(all_of(listing_rows(entry)).size()));
+		EXPECT_EQ(total_line(entry),
+			  std::string(others[1]) + " " +
+				  std::to_string(all_of(listing_rows(entry)).size()));
 	}
 }
 
