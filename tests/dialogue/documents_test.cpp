@@ -1,21 +1,29 @@
 // What the README and the man page show is what the program writes: their
 // session screens against a real session at a terminal, every "N lists ..."
-// in them against the program's listing of N, and every shape they give a
-// kind of listing ("12 in 3 rows of 4") against listings of that kind.
+// in them against the program's listing of N, every shape they give a kind
+// of listing ("12 in 3 rows of 4") against listings of that kind, and every
+// input example, message, bound, time and total line they quote against
+// what the program does with that input or at that failure.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "deadline.h"
 #include "exit_status.h"
 #include "file_text.h"
 #include "pty_session.h"
@@ -209,12 +217,22 @@ bool row_matches(const lines &given, const lines &row)
 }
 
 // A document's prose as one line: its wrapped lines joined, the man page's
-// requests left out and its escapes as they print.
+// requests left out and its escapes as they print, its quotations
+// (.RB \(lq "TEXT" \(rq) in backticks, as the README gives them.
 std::string prose(const std::string &path)
 {
 	const bool roff = path.size() > 2 && path.compare(path.size() - 2, 2, ".1") == 0;
+	const std::string quote_open = ".RB \\(lq \"";
+	const std::string quote_close = "\" \\(rq";
 	std::string text;
 	for (std::string line : split_lines(source_file(path))) {
+		const std::size_t close = line.find(quote_close);
+		if (roff && line.rfind(quote_open, 0) == 0 && close != std::string::npos) {
+			const std::size_t from = quote_open.size();
+			text += "`" + unescaped(line.substr(from, close - from)) + "`" +
+				unescaped(line.substr(close + quote_close.size())) + " ";
+			continue;
+		}
 		if (roff && !line.empty() && line[0] == '.')
 			continue;
 		line.erase(0, line.find_first_not_of(' '));
@@ -307,6 +325,13 @@ TEST(Documents, EveryListingInTheReadmeIsTheProgramsOwn)
 	EXPECT_GE(checked, 2u);
 }
 
+std::string lowercase(std::string text)
+{
+	std::transform(text.begin(), text.end(), text.begin(),
+		       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+	return text;
+}
+
 // How many times each digit of a number from 0 to 9999 occurs, most first:
 // what decides its kind of listing.
 std::vector<int> kind_of(int number)
@@ -348,10 +373,7 @@ void expect_every_shape_holds(const std::string &path)
 	std::set<std::vector<int>> stated;
 	for (std::sregex_iterator it(text.begin(), text.end(), shape), end; it != end; ++it) {
 		SCOPED_TRACE(path + ": " + it->str());
-		std::string name = (*it)[1];
-		std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) {
-			return static_cast<char>(std::tolower(ch));
-		});
+		const std::string name = lowercase((*it)[1]);
 		const std::vector<int> kind =
 			std::find_if(std::begin(kinds), std::end(kinds), [&](const auto &named) {
 				return named.first == name;
@@ -384,6 +406,282 @@ TEST(Documents, TheReadmesShapesAreTheProgramsOwn)
 TEST(Documents, TheManualsShapesAreTheProgramsOwn)
 {
 	expect_every_shape_holds("src/dialogue/tetradix.1");
+}
+
+const char *const documents[] = {"README.md", "src/dialogue/tetradix.1"};
+
+// The entries the program listed, in order.
+lines listed_entries(const std::string &out)
+{
+	const std::regex heading("Combinations for number (-?[0-9]+)\n");
+	lines listed;
+	for (std::sregex_iterator it(out.begin(), out.end(), heading), end; it != end; ++it)
+		listed.push_back((*it)[1]);
+	return listed;
+}
+
+std::size_t prompts(const std::string &out)
+{
+	return occurrences(out, "Enter a 4 digit number : ") +
+	       occurrences(out, "Enter another 4 digit number : ");
+}
+
+// "`INPUT` lists N", the input given as one line, and "... and then ends":
+// the program ends by itself there, its input still open.
+TEST(Documents, EveryInputExampleIsTheProgramsOwn)
+{
+	const std::regex example("`([^`]*)` lists (-?[0-9]+)(?: and then ([a-z]+(?: again)?))?");
+	for (const char *path : documents) {
+		const std::string text = prose(path);
+		std::size_t checked = 0;
+		for (std::sregex_iterator it(text.begin(), text.end(), example), end; it != end;
+		     ++it) {
+			SCOPED_TRACE(std::string(path) + ": " + it->str());
+			const std::string input = std::string((*it)[1]) + "\n";
+			const bool ends = (*it)[3].matched;
+			if (ends && (*it)[3] != "ends") {
+				ADD_FAILURE() << "no way to hold 'and then " << (*it)[3] << "'";
+				continue;
+			}
+			const program_run run =
+				ends ? run_with_input_held_open(input, output_to::pipe, 10)
+				     : run_program(input);
+			EXPECT_EQ(listed_entries(run.out), lines{(*it)[2]});
+			if (ends) {
+				EXPECT_FALSE(run.timed_out) << "it waits for more input";
+				EXPECT_EQ(exit_status(run), 0);
+			}
+			++checked;
+		}
+		EXPECT_GE(checked, 2u) << path;
+	}
+}
+
+// The bytes that a printf command line writes, as the shell's printf writes
+// them.
+std::string printed(const std::string &command)
+{
+	std::string bytes;
+	if (FILE *shell = popen(command.c_str(), "r")) {
+		char buffer[256];
+		for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, shell)) > 0;)
+			bytes.append(buffer, got);
+		EXPECT_EQ(pclose(shell), 0) << command;
+	}
+	return bytes;
+}
+
+// "`printf ... | tetradix` ends without asking again": the program, given
+// what the printf writes, shows its prompt once and ends with status 0.
+TEST(Documents, EveryInputEndingWithoutAPromptIsTheProgramsOwn)
+{
+	const std::string command = "`(printf [^`]*) \\| tetradix`";
+	const std::regex sentence("((?:" + command + "(?:,| and| or) )*" + command +
+				  ") ends? without asking again");
+	const std::regex one(command);
+	for (const char *path : documents) {
+		const std::string text = prose(path);
+		std::size_t checked = 0;
+		for (std::sregex_iterator it(text.begin(), text.end(), sentence), end; it != end;
+		     ++it) {
+			const std::string commands = (*it)[1];
+			for (std::sregex_iterator c(commands.begin(), commands.end(), one);
+			     c != end; ++c) {
+				SCOPED_TRACE(std::string(path) + ": " + c->str());
+				const std::string input = printed((*c)[1]);
+				ASSERT_FALSE(input.empty());
+				const program_run run = run_program(input);
+				EXPECT_EQ(prompts(run.out), 1u) << run.out;
+				EXPECT_EQ(exit_status(run), 0);
+				++checked;
+			}
+		}
+		// A sign alone and a number beyond the 32-bit range.
+		EXPECT_GE(checked, 2u) << path;
+	}
+}
+
+// "above N" or "up to N": N is listed and N + 1 is not, and is asked again
+// with no message; "down to N": N is listed and N - 1 is not.
+TEST(Documents, EveryBoundIsTheProgramsOwn)
+{
+	const std::regex bound("\\b(above|up to|down to) (-?[0-9]+)\\b", std::regex::icase);
+	for (const char *path : documents) {
+		const std::string text = prose(path);
+		std::set<bool> upper_and_lower;
+		for (std::sregex_iterator it(text.begin(), text.end(), bound), end; it != end;
+		     ++it) {
+			SCOPED_TRACE(std::string(path) + ": " + it->str());
+			const bool upper = lowercase((*it)[1]) != "down to";
+			const long long given = std::stoll((*it)[2]);
+			const std::string past = std::to_string(upper ? given + 1 : given - 1);
+			EXPECT_EQ(listed_entries(run_program((*it)[2].str() + "\n").out),
+				  lines{(*it)[2]});
+			const program_run refused = run_program(past + "\n");
+			EXPECT_EQ(listed_entries(refused.out), lines{}) << past;
+			EXPECT_EQ(prompts(refused.out), 2u) << past << " is not asked again";
+			EXPECT_EQ(refused.err, "") << past;
+			upper_and_lower.insert(upper);
+		}
+		EXPECT_EQ(upper_and_lower.size(), 2u) << path << " does not give both bounds";
+	}
+}
+
+// The pause's window in milliseconds, as the prose gives it: "within a tenth
+// of a second of the one before".
+std::vector<int> key_windows_ms(const std::string &text)
+{
+	const std::pair<std::string, int> spans[] = {{"a second", 1000},
+						     {"half a second", 500},
+						     {"a tenth of a second", 100},
+						     {"a hundredth of a second", 10}};
+	const std::regex window("within (a second|half a second|a tenth of a second|a "
+				"hundredth of a second) of the one before");
+	std::vector<int> windows;
+	for (std::sregex_iterator it(text.begin(), text.end(), window), end; it != end; ++it)
+		for (const auto &[span, ms] : spans)
+			if (span == (*it)[1])
+				windows.push_back(ms);
+	return windows;
+}
+
+bool ended_with_status_0(const std::optional<int> &status)
+{
+	return status && exited_with(*status, 0);
+}
+
+void reach_pause(pty_session &terminal)
+{
+	ASSERT_TRUE(terminal.wait_for("Enter a 4 digit number : ")) << terminal.screen();
+	terminal.type("1234\r");
+	ASSERT_TRUE(terminal.wait_for("Enter another 4 digit number : ")) << terminal.screen();
+	terminal.type("0\r");
+	ASSERT_TRUE(terminal.wait_for("Press any key to continue . . . ")) << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+}
+
+// Under an emulator the program may stall for a few tenths of a second on a
+// loaded machine before its wait even begins.
+#ifdef TETRADIX_LAUNCHER
+constexpr int times_the_window_after = 6;
+#else
+constexpr int times_the_window_after = 3;
+#endif
+
+// Bytes typed at 0.4 times the window apart all go to the pause; a key three
+// times the window after the pause's key is left for the shell.
+TEST(Documents, ThePausesWindowIsTheProgramsOwn)
+{
+	for (const char *path : documents) {
+		const std::vector<int> windows = key_windows_ms(prose(path));
+		EXPECT_EQ(windows.size(), 1u) << path << " gives no window the test reads";
+		for (int window : windows) {
+			SCOPED_TRACE(std::string(path) + ": " + std::to_string(window) + " ms");
+			{
+				pty_session terminal;
+				ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+				for (const char *key : {"x", "y", "z"}) {
+					if (*key != 'x') {
+						ASSERT_TRUE(terminal.wait_until_read());
+						std::this_thread::sleep_for(
+							std::chrono::milliseconds(window * 4 / 10));
+					}
+					terminal.type(key);
+				}
+				ASSERT_TRUE(ended_with_status_0(terminal.next_status()))
+					<< terminal.screen();
+				EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 0; },
+						       500))
+					<< "a byte within the window was left for the shell";
+			}
+			pty_session terminal;
+			ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+			terminal.type("x");
+			ASSERT_TRUE(terminal.wait_until_read());
+			std::this_thread::sleep_for(
+				std::chrono::milliseconds(window * times_the_window_after));
+			terminal.type("y");
+			ASSERT_TRUE(ended_with_status_0(terminal.next_status()))
+				<< terminal.screen();
+			EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 1; }, 2000))
+				<< "a key after the window was taken by the pause";
+		}
+	}
+}
+
+// Every message a document quotes ("`tetradix: write error: REASON`", or the
+// man page's "`tetradix: write error:` and the reason") is the one the
+// program writes on standard error at that failure, followed by the
+// reason of the call that failed, and every failure's message is quoted.
+TEST(Documents, EveryMessageIsTheProgramsOwn)
+{
+	struct failure {
+		const char *what;
+		program_run run;
+		int reason;
+	};
+	const failure failures[] = {{"output to a full device",
+				     run_program("1234\n0\n", output_to::dev_full), ENOSPC},
+				    {"input from a directory", run_from(input_from::directory),
+				     EISDIR}};
+	const std::regex message("`(tetradix: [^`]*?)(?: REASON)?`");
+	for (const char *path : documents) {
+		const std::string text = prose(path);
+		std::set<std::string> quoted;
+		for (std::sregex_iterator it(text.begin(), text.end(), message), end; it != end;
+		     ++it)
+			quoted.insert((*it)[1]);
+		for (const failure &failed : failures) {
+			SCOPED_TRACE(std::string(path) + ": " + failed.what);
+			EXPECT_EQ(exit_status(failed.run), 1);
+			const std::string ending =
+				std::string(" ") + std::strerror(failed.reason) + "\n";
+			const bool is_quoted =
+				std::any_of(quoted.begin(), quoted.end(),
+					    [&](const std::string &q) {
+						    return failed.run.err == q + ending;
+					    });
+			EXPECT_TRUE(is_quoted) << "the program writes '" << failed.run.err
+					       << "', which is not quoted";
+		}
+		for (const std::string &q : quoted) {
+			const bool written =
+				std::any_of(std::begin(failures), std::end(failures),
+					    [&](const failure &failed) {
+						    return failed.run.err.rfind(q + " ", 0) == 0;
+					    });
+			EXPECT_TRUE(written)
+				<< path << " quotes '" << q << "', which no failure writes";
+		}
+	}
+}
+
+// The total line of the one listing of a single arrangement, which the man
+// page quotes whole, and of every other listing, which it quotes up to the
+// count.
+TEST(Documents, TheManualsTotalLinesAreTheProgramsOwn)
+{
+	const std::string text = prose("src/dialogue/tetradix.1");
+	const auto total_line = [](const std::string &entry) {
+		const std::string out = run_program(entry + "\n").out;
+		const std::size_t at = out.find("Total number");
+		return at == std::string::npos ? std::string()
+					       : out.substr(at, out.find('\n', at) - at);
+	};
+	std::smatch alone;
+	ASSERT_TRUE(std::regex_search(text, alone,
+				      std::regex("(-?[0-9]+) lists \\1 alone, and its total line "
+						 "reads `([^`]*)`")));
+	EXPECT_EQ(total_line(alone[1]), std::string(alone[2]));
+	std::smatch others;
+	ASSERT_TRUE(std::regex_search(
+		text, others, std::regex("Every other listing ends with `([^`]*)` and the count")));
+	for (const char *entry : {"1234", "4321", "1123", "1212", "5155", "-5", "-12345"}) {
+		SCOPED_TRACE(entry);
+		EXPECT_EQ(total_line(entry),
+			  std::string(others[1]) + " " +
+				  std::to_string(all_of(listing_rows(entry)).size()));
+	}
 }
 
 }  // namespace
