@@ -20,6 +20,11 @@ total_line() {
 	printf 'Total number of combinations : %s' "$1"
 }
 
+# Words of the manual page's own, that tell it from any other page.
+manual_words() {
+	printf 'distinct arrangement'
+}
+
 # Writes the batch session's entries into the file, as bench/batch_session.h
 # makes them for the benchmarks, by the bench build's recorder.
 batch_entries() {
