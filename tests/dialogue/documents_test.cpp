@@ -684,5 +684,82 @@ TEST(Documents, TheManualsTotalLinesAreTheProgramsOwn)
 	}
 }
 
+// The steps of tools/check: each line after its cd that is no comment.
+lines check_steps()
+{
+	lines steps;
+	bool after_cd = false;
+	for (const std::string &line : split_lines(source_file("tools/check"))) {
+		if (after_cd && !line.empty() && line[0] != '#')
+			steps.push_back(line);
+		after_cd = after_cd || line.rfind("cd ", 0) == 0;
+	}
+	return steps;
+}
+
+// What docs/tests.md says tools/check does, one part for each step: the
+// paragraph after the command, up to "Then, in order:", and then each item
+// of the list that follows, its lines joined as a reader reads them.
+lines tests_parts()
+{
+	lines parts;
+	enum { before, intro, list } at = before;
+	for (const std::string &line : split_lines(source_file("docs/tests.md"))) {
+		if (at == before) {
+			if (line == "    tools/check") {
+				at = intro;
+				parts.emplace_back();
+			}
+			continue;
+		}
+		const bool item = line.rfind("- ", 0) == 0;
+		if (at == list && !item && !line.empty() && line[0] != ' ')
+			break;
+		if (item) {
+			at = list;
+			parts.emplace_back();
+		}
+		parts.back() +=
+			line.substr(std::min(line.find_first_not_of(' '), line.size())) + " ";
+	}
+	return parts;
+}
+
+// Whether the text has a span in backticks that gives the step: the step
+// itself, or for a tool, the tool with arguments of its own ("tools/fuzz
+// SECONDS" gives "tools/fuzz 60").
+bool gives_step(const std::string &text, const std::string &step)
+{
+	const std::string command =
+		step.rfind("tools/", 0) == 0 ? step.substr(0, step.find(' ')) : step;
+	for (std::size_t open = text.find('`'); open != std::string::npos;) {
+		const std::size_t close = text.find('`', open + 1);
+		if (close == std::string::npos)
+			break;
+		const std::string span = text.substr(open + 1, close - open - 1);
+		if (span == step || span == command || span.rfind(command + " ", 0) == 0)
+			return true;
+		open = text.find('`', close + 1);
+	}
+	return false;
+}
+
+// docs/tests.md says what tools/check does step by step, in order: a step
+// dropped from tools/check, or one the document gives that it does not
+// run, fails here, whichever tools the steps themselves would have run.
+TEST(Documents, TheTestsDocumentGivesEveryStepOfToolsCheckInOrder)
+{
+	const lines steps = check_steps();
+	const lines parts = tests_parts();
+	ASSERT_GT(steps.size(), 1u);
+	EXPECT_EQ(parts.size(), steps.size()) << "docs/tests.md gives " << parts.size()
+					      << " steps of tools/check; it runs " << steps.size();
+	for (std::size_t step = 0; step < std::min(steps.size(), parts.size()); ++step)
+		EXPECT_TRUE(gives_step(parts[step], steps[step]))
+			<< "step " << step + 1 << " of tools/check is `" << steps[step]
+			<< "`; docs/tests.md's part " << step + 1
+			<< " gives no such command: " << parts[step].substr(0, 200);
+}
+
 }  // namespace
 }  // namespace tetradix::testing
