@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -22,6 +24,7 @@
 #include "exit_status.h"
 #include "expected_text.h"
 #include "file_text.h"
+#include "platform_write.h"
 #include "program_command.h"
 #include "pty_session.h"
 #include "tmux_pane.h"
@@ -172,6 +175,79 @@ INSTANTIATE_TEST_SUITE_P(Terminal, ClearAsClearDoes,
 						 ch = '_';
 				 return name;
 			 });
+
+// A terminal type of the test's own, compiled by tic into a folder of its
+// own, which TERMINFO names to whatever the session runs.
+class own_terminfo {
+public:
+	explicit own_terminfo(const std::string &clear)
+	{
+		char name[] = "/tmp/tetradix-terminfo-XXXXXX";
+		if (mkdtemp(name) == nullptr)
+			throw std::runtime_error("mkdtemp");
+		directory_ = name;
+		const std::string source = directory_ + "/padded.src";
+		std::ofstream(source)
+			<< "padded|a clear padded for each line,\n\tclear=" << clear << ",\n";
+		if (std::system(("tic -o " + shell_quoted(directory_) + " " + shell_quoted(source))
+					.c_str()) != 0)
+			throw std::runtime_error("tic " + source);
+	}
+	~own_terminfo() { std::system(("rm -rf " + shell_quoted(directory_)).c_str()); }
+	own_terminfo(const own_terminfo &) = delete;
+	own_terminfo &operator=(const own_terminfo &) = delete;
+
+	// The command run under the terminal type, told where to find it.
+	program_setup running(const std::vector<std::string> &command) const
+	{
+		program_setup setup = with_term("padded");
+		setup.command = {"env", "TERMINFO=" + directory_};
+		setup.command.insert(setup.command.end(), command.begin(), command.end());
+		return setup;
+	}
+
+private:
+	std::string directory_;
+};
+
+// Padding given per line affected (`$<N*>`): clear(1) pads for each of the
+// screen's lines, in pad bytes as many as the terminal's speed sends in that
+// time, and so must the program.
+struct padded_clear {
+	const char *name;
+	const char *clear;
+	bool longer_than_the_output_buffer;
+};
+
+void PrintTo(const padded_clear &padded, std::ostream *os)
+{
+	*os << padded.name;
+}
+
+class PaddedClear : public ::testing::TestWithParam<padded_clear> {};
+
+TEST_P(PaddedClear, IsWhatClearWrites)
+{
+	const own_terminfo terminfo(GetParam().clear);
+	// "Tetradix" after it, as the program writes it after its clear.
+	const std::string reference =
+		clear_under(terminfo.running({"sh", "-c", "clear && echo Tetradix"}));
+	ASSERT_NE(reference, "");
+	if (GetParam().longer_than_the_output_buffer) {
+		ASSERT_GT(reference.size(), output_capacity);
+	}
+	// Mostly pad bytes: their count says how they differ.
+	const std::string shown = clear_under(terminfo.running(program_command()));
+	EXPECT_EQ(shown.size(), reference.size());
+	EXPECT_TRUE(shown == reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Terminal, PaddedClear,
+	::testing::Values(padded_clear{"FiveMsPerLine", "\\E[H\\E[2J$<5*>", false},
+			  // Goes out as the buffer fills, and the rest at the flush.
+			  padded_clear{"LongerThanTheOutputBuffer", "\\E[H\\E[2J$<1000*>", true}),
+	[](const auto &info) { return std::string(info.param.name); });
 
 // A terminal that cannot be cleared gets a form feed, with no complaint.
 TEST(Terminal, ThatCannotBeClearedGetsAFormFeed)
