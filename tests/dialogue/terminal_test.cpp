@@ -453,6 +453,36 @@ TEST(Terminal, AKeyThreeTenthsOfASecondAfterThePausesKeyIsLeftForTheShell)
 		<< "the second key was taken by the pause";
 }
 
+// Ctrl-Z between two bytes of one key, over a slow link: the rest of the
+// key, typed while the program is stopped, is still taken with it after fg,
+// and none of it is left for the shell.
+TEST(Terminal, AStopBetweenTheBytesOfAKeyLeavesNoneOfItForTheShell)
+{
+	pty_session terminal;
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	const auto typing = std::chrono::steady_clock::now();
+	terminal.type("\x1b");
+	ASSERT_TRUE(terminal.wait_until_read());
+	// Into the program's wait for the rest, past the read's return.
+	std::this_thread::sleep_for(std::chrono::milliseconds(30));
+	terminal.type("\x1a");
+	const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(
+		std::chrono::steady_clock::now() - typing);
+	const std::optional<int> status = terminal.next_status();
+	ASSERT_TRUE(status);
+	if (!WIFSTOPPED(*status)) {
+		// Only a Ctrl-Z that the machine delayed past the window may come
+		// after the key.
+		ASSERT_GE(gap, key_window) << "ended, not stopped";
+		GTEST_SKIP() << "Ctrl-Z came " << gap.count() << " ms after the key's first byte";
+	}
+	terminal.type("[A");
+	terminal.resume();
+	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+	EXPECT_EQ(terminal.unread_input(), 0) << "left over for the shell";
+}
+
 TEST(Terminal, AKeyTypedAheadOfThePauseEndsIt)
 {
 	pty_session terminal;

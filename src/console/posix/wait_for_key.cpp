@@ -179,10 +179,17 @@ void take_one_key()
 	if (got <= 0)
 		return;
 
+	// No flag restarts poll after a signal's handler: after a stop the
+	// wait begins again, and what came meanwhile is the rest of the key.
 	pollfd input = {STDIN_FILENO, POLLIN, 0};
-	while (poll(&input, 1, 100) > 0 && (input.revents & POLLIN) != 0)
-		if (read(STDIN_FILENO, bytes, sizeof bytes) <= 0)
-			break;
+	for (;;) {
+		const int ready = poll(&input, 1, 100);
+		if (ready < 0 && errno == EINTR)
+			continue;
+		if (ready <= 0 || (input.revents & POLLIN) == 0 ||
+		    read(STDIN_FILENO, bytes, sizeof bytes) <= 0)
+			return;
+	}
 }
 
 }  // namespace
