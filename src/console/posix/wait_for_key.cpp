@@ -80,7 +80,8 @@ extern "C" void restore_and_end(int signal_number)
 
 // From the start of its line, so that it stands there once, whether or not
 // the shell wrote its job lines meanwhile. A failed write changes nothing:
-// the wait goes on either way.
+// the wait goes on either way. Called from a signal handler, it writes to
+// the descriptor itself: write is safe there, the output buffer is not.
 void show_message_again()
 {
 	const char line_start = '\r';
