@@ -251,8 +251,8 @@ namespace tetradix::bench {
 
 void register_batch_session(bool light)
 {
-	// One pair's ratio scatters by about 4% here; the median of 101 pairs
-	// lies within about half a percent of where more pairs would put it.
+	// One pair's ratio scatters widely (docs/benchmark.md gives its
+	// quartiles); the median of 101 pairs moves little from run to run.
 	// Light, it only shows that every part runs.
 	choosing_rounds = light ? 1 : 15;
 	benchmark::RegisterBenchmark("batch_session", batch_session)

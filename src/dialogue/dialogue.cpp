@@ -62,8 +62,8 @@ int leave()
 }
 
 // Only the upper bound: a negative number is listed too. Anything that is
-// not a number is answered like an entry above the bound.
-bool not_above_bound(read_result got)
+// not a number is refused as an entry above the bound is.
+bool accepted(read_result got)
 {
 	return got == read_result::number_read && number <= 9999;
 }
@@ -80,7 +80,7 @@ int run_dialogue()
 		got = read_after_prompt();
 		if (got == read_result::end_of_input)
 			return leave();
-	} while (!not_above_bound(got));
+	} while (!accepted(got));
 
 	for (;;) {
 		show_listing_screen();
@@ -90,7 +90,7 @@ int run_dialogue()
 			if (got == read_result::end_of_input ||
 			    (got == read_result::number_read && number == 0))
 				return leave();
-		} while (!not_above_bound(got));
+		} while (!accepted(got));
 	}
 }
 

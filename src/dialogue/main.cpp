@@ -8,13 +8,11 @@
 int main()
 {
 	// For the input: unsynchronised, std::cin reads standard input through
-	// a buffer of its own, in about half the read calls it makes through C
-	// stdio. std::cout's buffer is replaced on the next line either way.
+	// a buffer of its own, larger than C stdio's, so in fewer read calls.
+	// std::cout's buffer is replaced on the next line either way.
 	std::ios::sync_with_stdio(false);
 	tetradix::carry_standard_output();
-	// The dialogue flushes before each read itself: tied, the input stream
-	// would flush an empty buffer once more, and read_integer does not
-	// flush it.
+	// Untied: the dialogue flushes before each read itself; a tie adds nothing.
 	std::cin.tie(nullptr);
 	const int status = tetradix::run_dialogue();
 	tetradix::close_output_or_fail();

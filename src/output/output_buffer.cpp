@@ -11,9 +11,11 @@ namespace tetradix {
 namespace {
 
 // Writes what it holds at each flush, with one call unless the system takes
-// less, when the rest goes on in further calls; a piece longer than the
-// buffer goes out as the buffer fills. The first failed write is recorded
-// with its reason, and no call is made after it.
+// less, when the rest goes on in further calls. The dialogue's flushes fit
+// many times over; only a terminal's clear, whose padding grows with the
+// screen's lines, can be longer, and then goes out each time the buffer
+// fills. The first failed write is recorded with its reason, and no call is
+// made after it.
 class output_buffer final : public std::streambuf {
 public:
 	output_buffer() { setp(bytes_, bytes_ + sizeof bytes_); }
@@ -30,6 +32,8 @@ public:
 	}
 
 protected:
+	// Full (only a piece longer than the buffer fills it): what it holds
+	// goes out, and the character starts it again.
 	int_type overflow(int_type ch) override
 	{
 		if (write_held() != 0)
@@ -41,7 +45,8 @@ protected:
 		return traits_type::not_eof(ch);
 	}
 
-	// What fits is copied without a call: nearly every piece does.
+	// What fits is copied without a call; the library's loop takes a
+	// longer piece, filling the buffer and calling overflow when it is full.
 	std::streamsize xsputn(const char *s, std::streamsize n) override
 	{
 		if (n <= epptr() - pptr()) {

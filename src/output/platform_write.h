@@ -1,5 +1,6 @@
 // Each platform's own write of standard output, under the shared buffer;
-// used inside src/output/ alone.
+// used inside src/output/ alone, and by a test of a clear longer than the
+// buffer.
 #ifndef TETRADIX_PLATFORM_WRITE_H
 #define TETRADIX_PLATFORM_WRITE_H
 

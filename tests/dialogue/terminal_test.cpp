@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -22,6 +24,7 @@
 #include "exit_status.h"
 #include "expected_text.h"
 #include "file_text.h"
+#include "platform_write.h"
 #include "program_command.h"
 #include "pty_session.h"
 #include "tmux_pane.h"
@@ -173,6 +176,79 @@ INSTANTIATE_TEST_SUITE_P(Terminal, ClearAsClearDoes,
 				 return name;
 			 });
 
+// A terminal type of the test's own, compiled by tic into a folder of its
+// own, which TERMINFO names to whatever the session runs.
+class own_terminfo {
+public:
+	explicit own_terminfo(const std::string &clear)
+	{
+		char name[] = "/tmp/tetradix-terminfo-XXXXXX";
+		if (mkdtemp(name) == nullptr)
+			throw std::runtime_error("mkdtemp");
+		directory_ = name;
+		const std::string source = directory_ + "/padded.src";
+		std::ofstream(source)
+			<< "padded|a clear padded for each line,\n\tclear=" << clear << ",\n";
+		if (std::system(("tic -o " + shell_quoted(directory_) + " " + shell_quoted(source))
+					.c_str()) != 0)
+			throw std::runtime_error("tic " + source);
+	}
+	~own_terminfo() { std::system(("rm -rf " + shell_quoted(directory_)).c_str()); }
+	own_terminfo(const own_terminfo &) = delete;
+	own_terminfo &operator=(const own_terminfo &) = delete;
+
+	// The command run under the terminal type, told where to find it.
+	program_setup running(const std::vector<std::string> &command) const
+	{
+		program_setup setup = with_term("padded");
+		setup.command = {"env", "TERMINFO=" + directory_};
+		setup.command.insert(setup.command.end(), command.begin(), command.end());
+		return setup;
+	}
+
+private:
+	std::string directory_;
+};
+
+// Padding given per line affected (`$<N*>`): clear(1) pads for each of the
+// screen's lines, in pad bytes as many as the terminal's speed sends in that
+// time, and so must the program.
+struct padded_clear {
+	const char *name;
+	const char *clear;
+	bool longer_than_the_output_buffer;
+};
+
+void PrintTo(const padded_clear &padded, std::ostream *os)
+{
+	*os << padded.name;
+}
+
+class PaddedClear : public ::testing::TestWithParam<padded_clear> {};
+
+TEST_P(PaddedClear, IsWhatClearWrites)
+{
+	const own_terminfo terminfo(GetParam().clear);
+	// "Tetradix" after it, as the program writes it after its clear.
+	const std::string reference =
+		clear_under(terminfo.running({"sh", "-c", "clear && echo Tetradix"}));
+	ASSERT_NE(reference, "");
+	if (GetParam().longer_than_the_output_buffer) {
+		ASSERT_GT(reference.size(), output_capacity);
+	}
+	// Mostly pad bytes: their count says how they differ.
+	const std::string shown = clear_under(terminfo.running(program_command()));
+	EXPECT_EQ(shown.size(), reference.size());
+	EXPECT_TRUE(shown == reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Terminal, PaddedClear,
+	::testing::Values(padded_clear{"FiveMsPerLine", "\\E[H\\E[2J$<5*>", false},
+			  // Goes out as the buffer fills, and the rest at the flush.
+			  padded_clear{"LongerThanTheOutputBuffer", "\\E[H\\E[2J$<1000*>", true}),
+	[](const auto &info) { return std::string(info.param.name); });
+
 // A terminal that cannot be cleared gets a form feed, with no complaint.
 TEST(Terminal, ThatCannotBeClearedGetsAFormFeed)
 {
@@ -229,6 +305,10 @@ void PrintTo(const key_bytes &key, std::ostream *os)
 	*os << key.name;
 }
 
+// The tenth of a second after a byte within which the next belongs to the
+// same key.
+constexpr std::chrono::milliseconds key_window(100);
+
 class PauseKey : public ::testing::TestWithParam<key_bytes> {};
 
 TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
@@ -238,18 +318,53 @@ TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
 	// Still waiting, although nothing more is typed for a while.
 	EXPECT_FALSE(terminal.next_status(300));
 
+	// What may be left for the shell: nothing, or, where the machine made
+	// a gap longer than the window before a piece, what was typed from
+	// there on. The program reads a piece only after it was typed, so a
+	// shorter gap between two writes is shorter still for the program.
+	std::vector<int> may_be_left = {0};
+	int not_yet_typed = 0;
+	for (const std::string &piece : GetParam().pieces)
+		not_yet_typed += static_cast<int>(piece.size());
+	std::string gaps_made;
+	std::chrono::steady_clock::time_point typed_before;
 	for (const std::string &piece : GetParam().pieces) {
-		if (&piece != &GetParam().pieces.front()) {
+		const bool first = &piece == &GetParam().pieces.front();
+		if (!first) {
 			ASSERT_TRUE(terminal.wait_until_read());
 			std::this_thread::sleep_for(std::chrono::milliseconds(GetParam().gap_ms));
 		}
+		const auto typing = std::chrono::steady_clock::now();
 		terminal.type(piece);
+		const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(
+			std::chrono::steady_clock::now() - typed_before);
+		if (!first) {
+			gaps_made += std::to_string(gap.count()) + " ms ";
+			if (gap >= key_window)
+				may_be_left.push_back(not_yet_typed);
+		}
+		not_yet_typed -= static_cast<int>(piece.size());
+		typed_before = typing;
 	}
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
-	EXPECT_EQ(terminal.unread_input(), 0) << "left over for the shell";
+	const auto allowed = [&](int left) {
+		return std::find(may_be_left.begin(), may_be_left.end(), left) != may_be_left.end();
+	};
+	int left = terminal.unread_input();
+	// A byte typed after the program ended reaches the terminal's input a
+	// moment later.
+	if (may_be_left.size() > 1)
+		eventually([&] { return (left = terminal.unread_input()) != 0 && allowed(left); },
+			   1000);
+	EXPECT_TRUE(allowed(left))
+		<< left << " bytes left over for the shell; gaps made: " << gaps_made;
+	// A byte left over is echoed once the settings are back.
 	const std::string &screen = terminal.screen();
-	EXPECT_EQ(screen.substr(screen.size() - pause_text.size() - 2), pause_text + "\r\n");
+	const std::size_t shown = screen.rfind(pause_text);
+	ASSERT_NE(shown, std::string::npos) << screen;
+	EXPECT_EQ(screen.substr(shown + pause_text.size(), left == 0 ? std::string::npos : 2),
+		  "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -336,6 +451,36 @@ TEST(Terminal, AKeyThreeTenthsOfASecondAfterThePausesKeyIsLeftForTheShell)
 	// had it taken it, would have ended only after it.
 	EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 1; }, 2000))
 		<< "the second key was taken by the pause";
+}
+
+// Ctrl-Z between two bytes of one key, over a slow link: the rest of the
+// key, typed while the program is stopped, is still taken with it after fg,
+// and none of it is left for the shell.
+TEST(Terminal, AStopBetweenTheBytesOfAKeyLeavesNoneOfItForTheShell)
+{
+	pty_session terminal;
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	const auto typing = std::chrono::steady_clock::now();
+	terminal.type("\x1b");
+	ASSERT_TRUE(terminal.wait_until_read());
+	// Into the program's wait for the rest, past the read's return.
+	std::this_thread::sleep_for(std::chrono::milliseconds(30));
+	terminal.type("\x1a");
+	const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(
+		std::chrono::steady_clock::now() - typing);
+	const std::optional<int> status = terminal.next_status();
+	ASSERT_TRUE(status);
+	if (!WIFSTOPPED(*status)) {
+		// Only a Ctrl-Z that the machine delayed past the window may come
+		// after the key.
+		ASSERT_GE(gap, key_window) << "ended, not stopped";
+		GTEST_SKIP() << "Ctrl-Z came " << gap.count() << " ms after the key's first byte";
+	}
+	terminal.type("[A");
+	terminal.resume();
+	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+	EXPECT_EQ(terminal.unread_input(), 0) << "left over for the shell";
 }
 
 TEST(Terminal, AKeyTypedAheadOfThePauseEndsIt)

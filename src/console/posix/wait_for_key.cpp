@@ -80,7 +80,8 @@ extern "C" void restore_and_end(int signal_number)
 
 // From the start of its line, so that it stands there once, whether or not
 // the shell wrote its job lines meanwhile. A failed write changes nothing:
-// the wait goes on either way.
+// the wait goes on either way. Called from a signal handler, it writes to
+// the descriptor itself: write is safe there, the output buffer is not.
 void show_message_again()
 {
 	const char line_start = '\r';
@@ -179,10 +180,17 @@ void take_one_key()
 	if (got <= 0)
 		return;
 
+	// No flag restarts poll after a signal's handler: after a stop the
+	// wait begins again, and what came meanwhile is the rest of the key.
 	pollfd input = {STDIN_FILENO, POLLIN, 0};
-	while (poll(&input, 1, 100) > 0 && (input.revents & POLLIN) != 0)
-		if (read(STDIN_FILENO, bytes, sizeof bytes) <= 0)
-			break;
+	for (;;) {
+		const int ready = poll(&input, 1, 100);
+		if (ready < 0 && errno == EINTR)
+			continue;
+		if (ready <= 0 || (input.revents & POLLIN) == 0 ||
+		    read(STDIN_FILENO, bytes, sizeof bytes) <= 0)
+			return;
+	}
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 char with_crlf[2 * output_capacity];
 
 // Asked once: the program never changes its standard handles, and under
-// Wine asking at every flush took about 2% of a session's time.
+// Wine asking at every flush showed in a session's time.
 const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
 
 }  // namespace
