@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 #include "crlf.h"
@@ -175,6 +177,32 @@ bool input_to_close(input_end ending, const program_pipes &pipes, const std::str
 	return true;
 }
 
+// A program that failed without a word may never have started, and the
+// test shows no more than its status: the run says what was started, how
+// it ended and which of Wine's processes ran then (its server, its
+// services), to tell a Wine that did not start the program, its messages
+// being off, from a program that failed.
+void report_silent_failure(const program_run &run, output_to where)
+{
+	if (where != output_to::pipe || !run.out.empty() || !run.err.empty() ||
+	    exit_code(run.status) == 0)
+		return;
+	std::cerr << "run_program:";
+	for (const std::string &word : program_command())
+		std::cerr << ' ' << word;
+	std::cerr << " wrote nothing and ended with ";
+	if (WIFSIGNALED(run.status))
+		std::cerr << "signal " << WTERMSIG(run.status);
+	else
+		std::cerr << "status " << exit_code(run.status);
+	std::cerr << " after " << static_cast<long>(run.seconds * 1000) << " ms, "
+		  << run.input_written << " bytes of its input taken; Wine's processes then:\n"
+		  << std::flush;
+	if (std::system(
+		    "ps -eo pid,ppid,sid,stat,etime,comm | grep -E '^ +PID|wine|[.]exe$' >&2") != 0)
+		std::cerr << "run_program: ps failed\n";
+}
+
 program_run run(const std::string &input, output_to where, int timeout_seconds, input_end ending,
 		const std::string &output_end = "", input_from source = input_from::pipe)
 {
@@ -200,6 +228,7 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 	waitpid(pipes.pid, &run.status, 0);
 	run.seconds =
 		std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	report_silent_failure(run, where);
 	run.out = read_text_mode(run.out, "standard output");
 	run.err = read_text_mode(run.err, "standard error");
 	return run;
