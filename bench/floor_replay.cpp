@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -27,17 +26,12 @@ int replay(const char *at, const char *end)
 	tetradix::bench::floor_writes writes;
 	if (!tetradix::bench::open_floor(at, end, writes))
 		return 1;
-	const char *length = writes.lengths;
-	const char *bytes = writes.bytes;
-	for (std::uint32_t write_number = 0; write_number < writes.count; ++write_number) {
-		const std::uint32_t size = tetradix::bench::number_at(length);
-		length += sizeof size;
-		if (static_cast<std::size_t>(end - bytes) < size ||
-		    write(STDOUT_FILENO, bytes, size) != static_cast<ssize_t>(size))
+	const char *bytes;
+	tetradix::bench::recorded_length size;
+	while (tetradix::bench::next_write(writes, bytes, size))
+		if (write(STDOUT_FILENO, bytes, size) != static_cast<ssize_t>(size))
 			return 1;
-		bytes += size;
-	}
-	return 0;
+	return writes.left == 0 ? 0 : 1;
 }
 
 int replay_copied()

@@ -24,6 +24,7 @@
 #include "dialogue_writes.h"
 #include "exit_status.h"
 #include "floor_file.h"
+#include "must.h"
 #include "peak_memory.h"
 #include "session_bench.h"
 #include "start_program.h"
@@ -37,12 +38,7 @@ using tetradix::bench::batch_entries;
 using tetradix::bench::closing_entry;
 using tetradix::bench::median;
 using tetradix::bench::quantile;
-
-void must(bool ok, const std::string &what)
-{
-	if (!ok)
-		throw std::runtime_error(what);
-}
+using tetradix::testing::must;
 
 pid_t spawn(const char *program, int in, int out, const char *argument = nullptr)
 {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "exit_status.h"
+#include "must.h"
 #include "start_program.h"
 #include "statistics.h"
 
@@ -30,12 +31,7 @@ using clock_type = std::chrono::steady_clock;
 
 using tetradix::bench::median;
 using tetradix::bench::quantile;
-
-void must(bool ok, const std::string &what)
-{
-	if (!ok)
-		throw std::runtime_error(what);
-}
+using tetradix::testing::must;
 
 struct paths {
 	std::string wine_run, program, floor, with_nul, entries, writes, out;

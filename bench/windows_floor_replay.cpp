@@ -8,7 +8,6 @@
 // Linked statically, as every Windows program here is.
 #include <windows.h>
 
-#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -21,19 +20,14 @@ int replay(const char *at, const char *end)
 	tetradix::bench::floor_writes writes;
 	if (!tetradix::bench::open_floor(at, end, writes))
 		return 1;
-	const char *length = writes.lengths;
-	const char *bytes = writes.bytes;
 	const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-	for (std::uint32_t write_number = 0; write_number < writes.count; ++write_number) {
-		const std::uint32_t size = tetradix::bench::number_at(length);
-		length += sizeof size;
-		DWORD written = 0;
-		if (static_cast<std::size_t>(end - bytes) < size ||
-		    WriteFile(out, bytes, size, &written, nullptr) == 0 || written != size)
+	const char *bytes;
+	tetradix::bench::recorded_length size;
+	DWORD written = 0;
+	while (tetradix::bench::next_write(writes, bytes, size))
+		if (WriteFile(out, bytes, size, &written, nullptr) == 0 || written != size)
 			return 1;
-		bytes += size;
-	}
-	return 0;
+	return writes.left == 0 ? 0 : 1;
 }
 
 int replay_exact(HANDLE in)

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -20,6 +19,7 @@
 #include "dialogue.h"
 #include "exit_status.h"
 #include "output_recorder.h"
+#include "recorded_length.h"
 
 namespace tetradix::testing {
 
@@ -28,21 +28,20 @@ struct dialogue_output {
 	std::string unflushed;
 };
 
-// Each piece as a 4-byte length in native byte order, then its bytes.
+// Each piece as its recorded length, then its bytes, as the write log
+// records them too.
 inline void append_piece(std::string &pieces, const std::string &bytes, std::size_t from,
 			 std::size_t size)
 {
-	const auto length = static_cast<std::uint32_t>(size);
-	pieces.append(reinterpret_cast<const char *>(&length), sizeof length);
+	append_length(pieces, size);
 	pieces.append(bytes, from, size);
 }
 
 inline std::vector<std::string> split_pieces(const std::string &pieces)
 {
 	std::vector<std::string> split;
-	for (std::size_t at = 0; at + sizeof(std::uint32_t) <= pieces.size();) {
-		std::uint32_t length;
-		pieces.copy(reinterpret_cast<char *>(&length), sizeof length, at);
+	for (std::size_t at = 0; at + sizeof(recorded_length) <= pieces.size();) {
+		const recorded_length length = length_at(pieces.data() + at);
 		split.push_back(pieces.substr(at + sizeof length, length));
 		at += sizeof length + length;
 	}

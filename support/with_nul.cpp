@@ -5,7 +5,8 @@
 #include <windows.h>
 
 #include <cstring>
-#include <string>
+
+#include "start_windows_program.h"
 
 int main(int argc, char **argv)
 {
@@ -18,18 +19,11 @@ int main(int argc, char **argv)
 				       OPEN_EXISTING, 0, nullptr);
 	if (nul == INVALID_HANDLE_VALUE)
 		return 3;
-	STARTUPINFOA startup{};
-	startup.cb = sizeof startup;
-	startup.dwFlags = STARTF_USESTDHANDLES;
-	startup.hStdInput = input ? nul : GetStdHandle(STD_INPUT_HANDLE);
-	startup.hStdOutput = input ? GetStdHandle(STD_OUTPUT_HANDLE) : nul;
-	startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-	std::string command_line = std::string("\"") + argv[2] + "\"";
-	if (argc == 4)
-		command_line += std::string(" ") + argv[3];
-	PROCESS_INFORMATION started{};
-	if (CreateProcessA(argv[2], command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-			   nullptr, &startup, &started) == 0)
+	PROCESS_INFORMATION started;
+	if (!tetradix::testing::start_windows_program(argv[2], argc == 4 ? argv[3] : "",
+						      input ? nul : GetStdHandle(STD_INPUT_HANDLE),
+						      input ? GetStdHandle(STD_OUTPUT_HANDLE) : nul,
+						      GetStdHandle(STD_ERROR_HANDLE), started))
 		return 4;
 	WaitForSingleObject(started.hProcess, INFINITE);
 	DWORD status = 1;

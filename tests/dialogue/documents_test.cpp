@@ -80,7 +80,7 @@ lines as_shown(const std::string &text)
 // later one, and a key at the pause, each typed with what it echoes.
 std::vector<lines> session_screens()
 {
-	program_setup setup;
+	program_start setup = built_program();
 	setup.term = "dumb";
 	pty_session terminal(setup);
 	EXPECT_TRUE(terminal.wait_for("Enter a 4 digit number : "));

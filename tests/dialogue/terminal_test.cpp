@@ -93,9 +93,9 @@ public:
 	output_file &operator=(const output_file &) = delete;
 
 	// The program's output to it, the rest of the setup as given.
-	program_setup setup(program_setup given = {}) const
+	program_start setup(program_start given = built_program()) const
 	{
-		given.output_fd = fd_;
+		given.out = fd_;
 		return given;
 	}
 	std::string text() const
@@ -136,15 +136,15 @@ TEST(Terminal, ClearsTheScreenForEachNewScreenOnly)
 	EXPECT_EQ(terminal.screen().find('\f'), std::string::npos);
 }
 
-program_setup with_term(std::optional<std::string> term)
+program_start with_term(std::optional<std::string> term)
 {
-	program_setup setup;
+	program_start setup = built_program();
 	setup.term = std::move(term);
 	return setup;
 }
 
 // The bytes that come before the title.
-std::string clear_under(const program_setup &setup)
+std::string clear_under(const program_start &setup)
 {
 	pty_session terminal(setup);
 	EXPECT_TRUE(terminal.wait_for("Tetradix")) << terminal.screen();
@@ -157,8 +157,9 @@ class ClearAsClearDoes : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(ClearAsClearDoes, ForItsTerminalType)
 {
-	program_setup clear_itself = with_term(GetParam());
-	clear_itself.command = {"clear"};
+	program_start clear_itself;
+	clear_itself.term = GetParam();
+	clear_itself.program = "clear";
 	pty_session reference(clear_itself);
 	ASSERT_TRUE(exited_with(reference.next_status(), 0));
 	ASSERT_NE(reference.screen(), "");
@@ -280,7 +281,7 @@ TEST(MixedStreams, InputATerminalOutputAFile)
 
 TEST(MixedStreams, InputAPipeOutputATerminal)
 {
-	program_setup setup;
+	program_start setup = built_program();
 	setup.piped_input.emplace("1234\n0\n");
 	pty_session terminal(setup);
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << "no key was typed";
@@ -432,11 +433,7 @@ TEST(Terminal, EndOfInputRightAfterANumberListsItAndGoesStraightToThePause)
 // Under an emulator the program may stall for a few tenths of a second on
 // a loaded machine before its tenth-of-a-second wait even begins, so the
 // gap is longer there; still well under the second that would fail it.
-#ifdef TETRADIX_LAUNCHER
-constexpr int gap_after_the_key_ms = 600;
-#else
-constexpr int gap_after_the_key_ms = 300;
-#endif
+const int gap_after_the_key_ms = launched() ? 600 : 300;
 TEST(Terminal, AKeyThreeTenthsOfASecondAfterThePausesKeyIsLeftForTheShell)
 {
 	pty_session terminal;
@@ -545,7 +542,7 @@ class IgnoredAtStart : public ::testing::TestWithParam<int> {};
 
 TEST_P(IgnoredAtStart, StaysIgnoredDuringThePause)
 {
-	program_setup setup;
+	program_start setup = built_program();
 	setup.ignored_signals = {GetParam()};
 	pty_session terminal(setup);
 	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
@@ -619,9 +616,9 @@ void PrintTo(const lost_at_exit &lost, std::ostream *os)
 
 const std::size_t before_exit = file_transcript.size() - 1 - pause_text.size() - 1;
 
-program_setup limited(const lost_at_exit &lost)
+program_start limited(const lost_at_exit &lost)
 {
-	program_setup setup;
+	program_start setup = built_program();
 	setup.file_size_limit = lost.taken;
 	if (!lost.input_a_terminal)
 		setup.piped_input.emplace("1234\n0\n");

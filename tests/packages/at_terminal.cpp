@@ -22,16 +22,17 @@ int fail(const std::string &what, const std::string &screen)
 
 int check_at_terminal(const std::string &term, const std::vector<std::string> &command)
 {
-	program_setup clear_itself;
+	program_start clear_itself;
 	clear_itself.term = term;
-	clear_itself.command = {"clear"};
+	clear_itself.program = "clear";
 	pty_session reference(clear_itself);
 	if (!exited_with(reference.next_status().value_or(-1), 0) || reference.screen().empty())
 		return fail("clear(1) cleared nothing for " + term, reference.screen());
 
-	program_setup setup;
+	program_start setup;
 	setup.term = term;
-	setup.command = command;
+	setup.program = command[0];
+	setup.arguments.assign(command.begin() + 1, command.end());
 	pty_session terminal(setup);
 	if (!terminal.wait_for("Enter a 4 digit number : "))
 		return fail("no first prompt", terminal.screen());

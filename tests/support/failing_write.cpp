@@ -4,7 +4,6 @@
 // when TETRADIX_FAILING_CLOSE names an errno, the close of standard output
 // closes it and then fails with that errno, as NFS does when the data it
 // was left cannot be stored. Every other call goes through as it is.
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 
 namespace {
 
+using tetradix::testing::real_close;
 using tetradix::testing::real_write;
 
 unsigned long calls = 0;
@@ -40,8 +40,6 @@ extern "C" ssize_t write(int descriptor, const void *bytes, size_t size)
 
 extern "C" int close(int descriptor)
 {
-	using close_function = int (*)(int);
-	static const auto real_close = reinterpret_cast<close_function>(dlsym(RTLD_NEXT, "close"));
 	static int reason = 0;
 	static const bool configured = [] {
 		const char *const setting = std::getenv("TETRADIX_FAILING_CLOSE");

@@ -22,59 +22,45 @@
 #include "deadline.h"
 #include "descriptors.h"
 #include "end_session.h"
-#include "program_command.h"
 
 namespace tetradix::testing {
 
 namespace {
 
 // In the program's process, just before the exec.
-void apply(const program_setup &setup, int input_pipe)
+void apply(const program_start &start, int input_pipe)
 {
-	if (setup.output_fd >= 0)
-		dup2(setup.output_fd, STDOUT_FILENO);
-	if (input_pipe >= 0)
-		dup2(input_pipe, STDIN_FILENO);
-	// As a shell starts a program: every signal at its default and none
-	// blocked, whatever the test runner has set; then those asked for
-	// ignored.
+	const int streams[] = {input_pipe >= 0 ? input_pipe : start.in, start.out, start.err};
+	for (int stream = 0; stream < 3; ++stream) {
+		if (streams[stream] == stream_closed)
+			close(stream);
+		else if (streams[stream] != stream_as_it_is)
+			dup2(streams[stream], stream);
+	}
+	// Whatever the test runner has set.
 	for (int signal_number = 1; signal_number < NSIG; ++signal_number)
 		signal(signal_number, SIG_DFL);
 	sigset_t none;
 	sigemptyset(&none);
 	sigprocmask(SIG_SETMASK, &none, nullptr);
-	for (int signal_number : setup.ignored_signals)
+	for (int signal_number : start.ignored_signals)
 		signal(signal_number, SIG_IGN);
-	if (setup.file_size_limit) {
+	if (start.file_size_limit) {
 		signal(SIGXFSZ, SIG_IGN);
-		const rlimit limit{*setup.file_size_limit, *setup.file_size_limit};
+		const rlimit limit{*start.file_size_limit, *start.file_size_limit};
 		setrlimit(RLIMIT_FSIZE, &limit);
 	}
-	if (setup.term)
-		setenv("TERM", setup.term->c_str(), 1);
+	if (start.term)
+		setenv("TERM", start.term->c_str(), 1);
 	else
 		unsetenv("TERM");
 	for (int fd = STDERR_FILENO + 1; fd < 256; ++fd)
 		close(fd);
 }
 
-// A pipe already holding the bytes, its writing end closed; -1 for none.
-int pipe_holding(const std::optional<std::string> &bytes)
-{
-	if (!bytes)
-		return -1;
-	int ends[2];
-	if (pipe(ends) != 0)
-		throw std::runtime_error("pipe");
-	if (write(ends[1], bytes->data(), bytes->size()) != static_cast<ssize_t>(bytes->size()))
-		throw std::runtime_error("input larger than a pipe holds");
-	close(ends[1]);
-	return ends[0];
-}
-
 // The shell's part: start the program as its own foreground job, report each
 // change of its state, and continue it in the foreground when told to.
-[[noreturn]] void lead_job(int reports, int control, const program_setup &setup, int input_pipe)
+[[noreturn]] void lead_job(int reports, int control, const program_start &start, int input_pipe)
 {
 	signal(SIGTTOU, SIG_IGN);
 	const pid_t program = fork();
@@ -85,15 +71,9 @@ int pipe_holding(const std::optional<std::string> &bytes)
 		const rlimit no_core{0, 0};
 		setrlimit(RLIMIT_CORE, &no_core);
 		signal(SIGTTOU, SIG_DFL);
-		apply(setup, input_pipe);
-		const std::vector<std::string> command =
-			setup.command.empty() ? program_command() : setup.command;
-		std::vector<char *> argv;
-		argv.reserve(command.size() + 1);
-		for (const std::string &word : command)
-			argv.push_back(const_cast<char *>(word.c_str()));
-		argv.push_back(nullptr);
-		execvp(argv[0], argv.data());
+		apply(start, input_pipe);
+		std::vector<std::string> words = command_line(start);
+		execvp(words[0].c_str(), pointers_to(words).data());
 		_exit(127);
 	}
 	setpgid(program, program);
@@ -118,9 +98,9 @@ int pipe_holding(const std::optional<std::string> &bytes)
 
 }  // namespace
 
-pty_session::pty_session(const program_setup &setup)
+pty_session::pty_session(const program_start &start)
 {
-	const int input_pipe = pipe_holding(setup.piped_input);
+	const int input_pipe = start.piped_input ? pipe_holding(*start.piped_input) : -1;
 	int report_pipe[2], control_pipe[2];
 	if (pipe(report_pipe) != 0 || pipe(control_pipe) != 0)
 		throw std::runtime_error("pipe");
@@ -133,7 +113,7 @@ pty_session::pty_session(const program_setup &setup)
 	if (leader_ == 0) {
 		close(report_pipe[0]);
 		close(control_pipe[1]);
-		lead_job(report_pipe[1], control_pipe[0], setup, input_pipe);
+		lead_job(report_pipe[1], control_pipe[0], start, input_pipe);
 	}
 	if (input_pipe >= 0)
 		close(input_pipe);

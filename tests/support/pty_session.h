@@ -3,38 +3,21 @@
 #ifndef TETRADIX_TESTS_PTY_SESSION_H
 #define TETRADIX_TESTS_PTY_SESSION_H
 
-#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "program_command.h"
+#include "start_program.h"
 
 namespace tetradix::testing {
 
-// How the program is started, when not with all three streams on the
-// terminal and the signals as the test runner has them.
-struct program_setup {
-	// Standard output to this descriptor instead of the terminal.
-	int output_fd = -1;
-	// Standard input from a pipe that holds these bytes and is then closed.
-	std::optional<std::string> piped_input;
-	// The size that files the program writes may reach, with SIGXFSZ
-	// ignored: a write beyond it fails with EFBIG, as at a full disk.
-	std::optional<rlim_t> file_size_limit;
-	// Signals the program is started with ignored, as nohup does.
-	std::vector<int> ignored_signals;
-	// The terminal type it is told; unset when empty.
-	std::optional<std::string> term = "xterm-256color";
-	// Another command to run in its place, its program looked up in PATH;
-	// the built program when empty.
-	std::vector<std::string> command;
-};
-
 class pty_session {
 public:
-	explicit pty_session(const program_setup &setup = {});
+	// All three standard streams on the terminal, but those the start gives.
+	explicit pty_session(const program_start &start = built_program());
 	~pty_session();
 	pty_session(const pty_session &) = delete;
 	pty_session &operator=(const pty_session &) = delete;

@@ -1,5 +1,5 @@
-// For the libraries put in front of the C library's write: the write they
-// stand in front of, looked up once.
+// For the libraries put in front of the C library's write: the calls they
+// stand in front of, each looked up once.
 #ifndef TETRADIX_TESTS_REAL_WRITE_H
 #define TETRADIX_TESTS_REAL_WRITE_H
 
@@ -8,11 +8,23 @@
 
 namespace tetradix::testing {
 
+// The next definition of the function after this library's own.
+template <typename Function>
+Function *next_definition(const char *name)
+{
+	return reinterpret_cast<Function *>(dlsym(RTLD_NEXT, name));
+}
+
 inline ssize_t real_write(int descriptor, const void *bytes, size_t size)
 {
-	using write_function = ssize_t (*)(int, const void *, size_t);
-	static const auto real = reinterpret_cast<write_function>(dlsym(RTLD_NEXT, "write"));
+	static const auto real = next_definition<ssize_t(int, const void *, size_t)>("write");
 	return real(descriptor, bytes, size);
+}
+
+inline int real_close(int descriptor)
+{
+	static const auto real = next_definition<int(int)>("close");
+	return real(descriptor);
 }
 
 }  // namespace tetradix::testing

@@ -8,71 +8,96 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
-
-#ifdef TETRADIX_WINDOWS_PROGRAM
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#endif
 
 #include "crlf.h"
 #include "exit_status.h"
+#include "must.h"
 #include "peak_memory.h"
+#include "program_command.h"
 #include "start_program.h"
 
 namespace tetradix::testing {
 
 namespace {
 
-void must(bool ok, const char *what)
+#ifdef TETRADIX_WINDOWS_PROGRAM
+constexpr bool windows_program = true;
+#else
+constexpr bool windows_program = false;
+#endif
+
+// The Windows program ends every line with CR LF, its output through its
+// own write and its error reports through the runtime's text mode: each
+// line must, and is then read as LF for comparing.
+std::string read_text_mode(const std::string &bytes, const char *stream)
 {
-	if (!ok)
-		throw std::runtime_error(what);
+	if (!windows_program)
+		return bytes;
+	const std::string lines = crlf_as_lf(bytes);
+	const std::string made = with_crlf(lines);
+	const auto at = std::mismatch(made.begin(), made.end(), bytes.begin(), bytes.end()).first;
+	must(at == made.end(), std::string(stream) + ": a line end without CR at byte " +
+				       std::to_string(at - made.begin()));
+	return lines;
 }
 
-// Where the program's standard streams go, as start_program takes them;
-// a descriptor opened for it here is closed once it has started.
-struct stream_setup {
-	int in;
-	int out;
-	int opened[2] = {-1, -1};
+void close_end(int &fd)
+{
+	if (fd >= 0)
+		close(fd);
+	fd = -1;
+}
+
+// The program, and the test's ends of its pipes: -1 once closed.
+struct program_pipes {
+	pid_t pid = -1;
+	int in = -1;
+	int out = -1;
+	int err = -1;
 };
 
-stream_setup streams_for(int in, int out, output_to where, input_from source)
+// Starts it with its standard streams as asked for.
+program_pipes start_on_pipes(output_to where, input_from source)
 {
-	stream_setup setup{in, out};
+	int in[2], out[2], err[2];
+	must(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
+	// The test must not die of a pipe the program closed early.
+	signal(SIGPIPE, SIG_IGN);
+	program_start how = built_program();
+	how.in = in[0];
+	how.out = out[1];
+	how.err = err[1];
+	int opened[2] = {-1, -1};
 	if (source == input_from::directory)
-		setup.in = setup.opened[0] = open("/", O_RDONLY | O_DIRECTORY);
+		how.in = opened[0] = open("/", O_RDONLY | O_DIRECTORY);
 	else if (source == input_from::write_only)
-		setup.in = setup.opened[0] = open("/dev/null", O_WRONLY);
+		how.in = opened[0] = open("/dev/null", O_WRONLY);
 	if (where == output_to::dev_full)
-		setup.out = setup.opened[1] = open("/dev/full", O_WRONLY);
+		how.out = opened[1] = open("/dev/full", O_WRONLY);
 	else if (where == output_to::closed)
-		setup.out = stream_closed;
-	must(setup.in >= 0 && setup.out != -1, "open");
-	return setup;
+		how.out = stream_closed;
+	must(how.in >= 0 && how.out != -1, "open");
+	if (where == output_to::broken_pipe)
+		how.ignored_signals = {SIGPIPE};
+	program_pipes pipes;
+	pipes.pid = start_program(how);
+	for (int fd : {opened[0], opened[1], in[0], out[1], err[1]})
+		close_end(fd);
+	pipes.in = in[1];
+	pipes.out = out[0];
+	pipes.err = err[0];
+	if (where == output_to::broken_pipe || where == output_to::broken_pipe_sigpipe_default)
+		close_end(pipes.out);
+	fcntl(pipes.in, F_SETFL, O_NONBLOCK);
+	return pipes;
 }
-
-#ifdef TETRADIX_WINDOWS_PROGRAM
-// The Windows program ends every line with CR LF, its output through its
-// own write and its error reports through the runtime's text mode: check
-// that each line does, then read it as LF for comparing.
-void read_text_mode(std::string &bytes, const char *stream)
-{
-	std::string lines = crlf_as_lf(bytes);
-	const std::string made = with_crlf(lines);
-	if (made != bytes)
-		ADD_FAILURE() << stream << ": line end without CR at byte "
-			      << std::mismatch(made.begin(), made.end(), bytes.begin(), bytes.end())
-						 .second -
-					 bytes.begin();
-	bytes = lines;
-}
-#endif
 
 // Blocked in a read of its standard input, with the pipe empty: it has
 // taken every byte written and waits for more.
@@ -87,121 +112,125 @@ bool waits_for_input(pid_t pid, int input)
 	return number == std::to_string(SYS_read) && first_argument == "0x0";
 }
 
+// One wait for the pipes: the input written as far as the pipe takes it,
+// the output read as far as it has come. False when the wait failed.
+bool exchange(program_pipes &pipes, const std::string &input, program_run &run)
+{
+	const short want_to_write = run.input_written < input.size() ? POLLOUT : 0;
+	pollfd fds[3] = {{pipes.in, want_to_write, 0},
+			 {pipes.out, POLLIN, 0},
+			 {pipes.err, POLLIN, 0}};
+	if (poll(fds, 3, 100) < 0)
+		return errno == EINTR;
+	if (pipes.in >= 0 && want_to_write != 0 &&
+	    (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+		const ssize_t n = write(pipes.in, input.data() + run.input_written,
+					input.size() - run.input_written);
+		if (n > 0)
+			run.input_written += static_cast<std::size_t>(n);
+		if (n < 0 && errno != EAGAIN)
+			close_end(pipes.in);
+	}
+	std::string *sinks[3] = {nullptr, &run.out, &run.err};
+	int *ends[3] = {nullptr, &pipes.out, &pipes.err};
+	for (int i = 1; i < 3; ++i) {
+		if (*ends[i] < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+			continue;
+		char buffer[65536];
+		const ssize_t n = read(*ends[i], buffer, sizeof buffer);
+		if (n > 0)
+			sinks[i]->append(buffer, static_cast<std::size_t>(n));
+		else
+			close_end(*ends[i]);
+	}
+	return true;
+}
+
+// When standard input is closed.
 enum class input_end { closed_when_written, held_open, held_until_waiting };
+
+// Whether standard input is to be closed now, its input all written or not;
+// held until waiting, the program's memory is read first.
+bool input_to_close(input_end ending, const program_pipes &pipes, const std::string &input,
+		    const std::string &output_end, program_run &run)
+{
+	const bool written = run.input_written == input.size();
+	switch (ending) {
+	case input_end::closed_when_written:
+		return written;
+	case input_end::held_open:
+		return false;
+	case input_end::held_until_waiting:
+		break;
+	}
+	// A program whose output has ended has ended, or soon will: nothing
+	// more is waited for.
+	if (pipes.out < 0 && pipes.err < 0)
+		return true;
+	const bool output_ended = run.out.size() >= output_end.size() &&
+				  run.out.compare(run.out.size() - output_end.size(),
+						  std::string::npos, output_end) == 0;
+	if (!written || !(output_ended || waits_for_input(pipes.pid, pipes.in)))
+		return false;
+	run.peak_memory_kib = peak_memory_kib(pipes.pid);
+	run.anonymous_memory_kib = anonymous_memory_kib(pipes.pid);
+	return true;
+}
+
+// A program that failed without a word may never have started, and the
+// test shows no more than its status: the run says what was started, how
+// it ended and which of Wine's processes ran then (its server, its
+// services), to tell a Wine that did not start the program, its messages
+// being off, from a program that failed.
+void report_silent_failure(const program_run &run, output_to where)
+{
+	if (where != output_to::pipe || !run.out.empty() || !run.err.empty() ||
+	    exit_code(run.status) == 0)
+		return;
+	std::cerr << "run_program:";
+	for (const std::string &word : program_command())
+		std::cerr << ' ' << word;
+	std::cerr << " wrote nothing and ended with ";
+	if (WIFSIGNALED(run.status))
+		std::cerr << "signal " << WTERMSIG(run.status);
+	else
+		std::cerr << "status " << exit_code(run.status);
+	std::cerr << " after " << static_cast<long>(run.seconds * 1000) << " ms, "
+		  << run.input_written << " bytes of its input taken; Wine's processes then:\n"
+		  << std::flush;
+	if (std::system(
+		    "ps -eo pid,ppid,sid,stat,etime,comm | grep -E '^ +PID|wine|[.]exe$' >&2") != 0)
+		std::cerr << "run_program: ps failed\n";
+}
 
 program_run run(const std::string &input, output_to where, int timeout_seconds, input_end ending,
 		const std::string &output_end = "", input_from source = input_from::pipe)
 {
-	int in[2], out[2], err[2];
-	must(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
-	// The test must not die of a pipe the program closed early.
-	signal(SIGPIPE, SIG_IGN);
-
-	const stream_setup streams = streams_for(in[0], out[1], where, source);
-	program_start how;
-	how.program = TETRADIX_PROGRAM;
-#ifdef TETRADIX_LAUNCHER
-	how.launcher = TETRADIX_LAUNCHER;
-#endif
-	how.in = streams.in;
-	how.out = streams.out;
-	how.err = err[1];
-	how.keep_sigpipe = where == output_to::broken_pipe;
-	const pid_t pid = start_program(how);
-	for (int fd : streams.opened)
-		if (fd >= 0)
-			close(fd);
-	close(in[0]);
-	close(out[1]);
-	close(err[1]);
-	if (where == output_to::broken_pipe || where == output_to::broken_pipe_sigpipe_default) {
-		close(out[0]);
-		out[0] = -1;
-	}
-	fcntl(in[1], F_SETFL, O_NONBLOCK);
-
+	program_pipes pipes = start_on_pipes(where, source);
 	program_run run;
-	std::size_t written = 0;
-	const auto close_input = [&] {
-		close(in[1]);
-		in[1] = -1;
-	};
-#ifdef TETRADIX_WINDOWS_PROGRAM
-	const std::string end_bytes = with_crlf(output_end);
-#else
-	const std::string &end_bytes = output_end;
-#endif
-	const auto output_ended = [&] {
-		return run.out.size() >= end_bytes.size() &&
-		       run.out.compare(run.out.size() - end_bytes.size(), std::string::npos,
-				       end_bytes) == 0;
-	};
-	if (input.empty() && ending == input_end::closed_when_written)
-		close_input();
+	const std::string end_bytes = windows_program ? with_crlf(output_end) : output_end;
 	const auto start = std::chrono::steady_clock::now();
 	const auto deadline = start + std::chrono::seconds(timeout_seconds);
-	while ((in[1] >= 0 && ending != input_end::held_open) || out[0] >= 0 || err[0] >= 0) {
+	const auto input_open = [&] { return pipes.in >= 0 && ending != input_end::held_open; };
+	while (input_open() || pipes.out >= 0 || pipes.err >= 0) {
+		if (pipes.in >= 0 && input_to_close(ending, pipes, input, end_bytes, run))
+			close_end(pipes.in);
 		if (std::chrono::steady_clock::now() > deadline) {
 			run.timed_out = true;
-			kill(pid, SIGKILL);
+			kill(pipes.pid, SIGKILL);
 			break;
 		}
-		const short want_to_write = written < input.size() ? POLLOUT : 0;
-		pollfd fds[3] = {{in[1], want_to_write, 0},
-				 {out[0], POLLIN, 0},
-				 {err[0], POLLIN, 0}};
-		if (poll(fds, 3, 100) < 0 && errno != EINTR)
+		if (!exchange(pipes, input, run))
 			break;
-		if (in[1] >= 0 && written < input.size() &&
-		    (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-			const ssize_t n =
-				write(in[1], input.data() + written, input.size() - written);
-			if (n > 0)
-				written += static_cast<std::size_t>(n);
-			if (n < 0 && errno != EAGAIN)
-				close_input();
-		}
-		// A program whose output has ended has ended, or soon will: nothing
-		// more is waited for.
-		if (in[1] >= 0 && ending == input_end::held_until_waiting && out[0] < 0 &&
-		    err[0] < 0)
-			close_input();
-		if (in[1] >= 0 && written == input.size()) {
-			if (ending == input_end::closed_when_written) {
-				close_input();
-			} else if (ending == input_end::held_until_waiting &&
-				   (output_ended() || waits_for_input(pid, in[1]))) {
-				run.peak_memory_kib = peak_memory_kib(pid);
-				run.anonymous_memory_kib = anonymous_memory_kib(pid);
-				close_input();
-			}
-		}
-		std::string *sinks[3] = {nullptr, &run.out, &run.err};
-		int *ends[3] = {nullptr, &out[0], &err[0]};
-		for (int i = 1; i < 3; ++i) {
-			if (*ends[i] < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
-				continue;
-			char buffer[65536];
-			const ssize_t n = read(*ends[i], buffer, sizeof buffer);
-			if (n > 0) {
-				sinks[i]->append(buffer, static_cast<std::size_t>(n));
-			} else {
-				close(*ends[i]);
-				*ends[i] = -1;
-			}
-		}
 	}
-	for (int fd : {in[1], out[0], err[0]})
-		if (fd >= 0)
-			close(fd);
-	waitpid(pid, &run.status, 0);
-	run.input_written = written;
-#ifdef TETRADIX_WINDOWS_PROGRAM
-	read_text_mode(run.out, "standard output");
-	read_text_mode(run.err, "standard error");
-#endif
+	for (int *fd : {&pipes.in, &pipes.out, &pipes.err})
+		close_end(*fd);
+	waitpid(pipes.pid, &run.status, 0);
 	run.seconds =
 		std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	report_silent_failure(run, where);
+	run.out = read_text_mode(run.out, "standard output");
+	run.err = read_text_mode(run.err, "standard error");
 	return run;
 }
 

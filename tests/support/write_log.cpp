@@ -1,14 +1,14 @@
 // Loaded into the program under test: every write call on standard output
-// goes through as it is and is logged, as a 4-byte length in native byte
-// order followed by the bytes it was given, to the file that
+// goes through as it is and is logged, as its recorded length followed by
+// the bytes it was given (split_pieces reads them), to the file that
 // TETRADIX_WRITE_LOG names.
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstdlib>
 
 #include "real_write.h"
+#include "recorded_length.h"
 
 namespace {
 
@@ -28,8 +28,9 @@ int log_file()
 extern "C" ssize_t write(int descriptor, const void *bytes, size_t size)
 {
 	if (descriptor == STDOUT_FILENO && log_file() >= 0) {
-		const auto length = static_cast<std::uint32_t>(size);
-		if (real_write(log_file(), &length, sizeof length) != sizeof length ||
+		char length[sizeof(tetradix::testing::recorded_length)];
+		tetradix::testing::put_length(length, size);
+		if (real_write(log_file(), length, sizeof length) != sizeof length ||
 		    real_write(log_file(), bytes, size) != static_cast<ssize_t>(size))
 			std::abort();
 	}

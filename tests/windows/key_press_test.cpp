@@ -1,6 +1,8 @@
 // Which console input events end the pause.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "key_press.h"
 
 namespace tetradix {
@@ -19,37 +21,20 @@ INPUT_RECORD key(WORD virtual_key, bool down)
 // Other events as the console sends them. Their fields share the record's
 // storage with a key event's, and none of them is zero here, so read as a key
 // event each would look like a key going down.
-INPUT_RECORD focus_gained()
+std::array<INPUT_RECORD, 4> other_events()
 {
-	INPUT_RECORD record{};
-	record.EventType = FOCUS_EVENT;
-	record.Event.FocusEvent.bSetFocus = TRUE;
-	return record;
-}
-
-INPUT_RECORD mouse_with_button_down()
-{
-	INPUT_RECORD record{};
-	record.EventType = MOUSE_EVENT;
-	record.Event.MouseEvent.dwMousePosition = {12, 7};
-	record.Event.MouseEvent.dwButtonState = FROM_LEFT_1ST_BUTTON_PRESSED;
-	return record;
-}
-
-INPUT_RECORD buffer_resized()
-{
-	INPUT_RECORD record{};
-	record.EventType = WINDOW_BUFFER_SIZE_EVENT;
-	record.Event.WindowBufferSizeEvent.dwSize = {120, 9001};
-	return record;
-}
-
-INPUT_RECORD menu_command()
-{
-	INPUT_RECORD record{};
-	record.EventType = MENU_EVENT;
-	record.Event.MenuEvent.dwCommandId = 0x1f0;
-	return record;
+	std::array<INPUT_RECORD, 4> events{};
+	auto &[focus, mouse, resize, menu] = events;
+	focus.EventType = FOCUS_EVENT;
+	focus.Event.FocusEvent.bSetFocus = TRUE;
+	mouse.EventType = MOUSE_EVENT;
+	mouse.Event.MouseEvent.dwMousePosition = {12, 7};
+	mouse.Event.MouseEvent.dwButtonState = FROM_LEFT_1ST_BUTTON_PRESSED;
+	resize.EventType = WINDOW_BUFFER_SIZE_EVENT;
+	resize.Event.WindowBufferSizeEvent.dwSize = {120, 9001};
+	menu.EventType = MENU_EVENT;
+	menu.Event.MenuEvent.dwCommandId = 0x1f0;
+	return events;
 }
 
 TEST(PauseKeys, AnyKeyGoingDownEndsThePause)
@@ -67,8 +52,7 @@ TEST(PauseKeys, KeyUpsModifiersAndOtherEventsDoNot)
 	for (WORD modifier : {VK_SHIFT, VK_LSHIFT, VK_RSHIFT, VK_CONTROL, VK_LCONTROL, VK_RCONTROL,
 			      VK_MENU, VK_LMENU, VK_RMENU, VK_CAPITAL, VK_NUMLOCK, VK_SCROLL})
 		EXPECT_FALSE(ends_pause(key(modifier, true))) << modifier;
-	for (const INPUT_RECORD &event :
-	     {focus_gained(), mouse_with_button_down(), buffer_resized(), menu_command()})
+	for (const INPUT_RECORD &event : other_events())
 		EXPECT_FALSE(ends_pause(event)) << event.EventType;
 }
 

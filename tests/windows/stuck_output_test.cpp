@@ -12,6 +12,7 @@
 #include <string>
 
 #include "pause_wait.h"
+#include "start_windows_program.h"
 
 namespace tetradix {
 namespace {
@@ -77,17 +78,9 @@ TEST(StuckPipe, OutputIsReportedAsADiskFull)
 	ASSERT_NE(CreatePipe(&err_reading.value, &err_writing.value, &inherited, 0), 0);
 	SetHandleInformation(err_reading.value, HANDLE_FLAG_INHERIT, 0);
 
-	STARTUPINFOA startup{};
-	startup.cb = sizeof startup;
-	startup.dwFlags = STARTF_USESTDHANDLES;
-	startup.hStdInput = nul.value;
-	startup.hStdOutput = writing.value;
-	startup.hStdError = err_writing.value;
-	std::string command_line = "\"" + program + "\"";
-	PROCESS_INFORMATION started{};
-	ASSERT_NE(CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
-				 nullptr, nullptr, &startup, &started),
-		  0)
+	PROCESS_INFORMATION started;
+	ASSERT_TRUE(testing::start_windows_program(program, "", nul.value, writing.value,
+						   err_writing.value, started))
 		<< program << ": " << GetLastError();
 	const handle process(started.hProcess), thread(started.hThread);
 	// Only the program holds the writing ends now, so its end is the
@@ -117,17 +110,10 @@ void expect_pause_ends(HANDLE input)
 {
 	char self[MAX_PATH];
 	ASSERT_NE(GetModuleFileNameA(nullptr, self, sizeof self), 0U);
-	STARTUPINFOA startup{};
-	startup.cb = sizeof startup;
-	startup.dwFlags = STARTF_USESTDHANDLES;
-	startup.hStdInput = input;
-	startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-	startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-	std::string command_line = std::string("\"") + self + "\" --pause";
-	PROCESS_INFORMATION started{};
-	ASSERT_NE(CreateProcessA(self, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-				 nullptr, &startup, &started),
-		  0)
+	PROCESS_INFORMATION started;
+	ASSERT_TRUE(testing::start_windows_program(self, "--pause", input,
+						   GetStdHandle(STD_OUTPUT_HANDLE),
+						   GetStdHandle(STD_ERROR_HANDLE), started))
 		<< GetLastError();
 	const handle process(started.hProcess), thread(started.hThread);
 	if (WaitForSingleObject(process.value, deadline_ms) != WAIT_OBJECT_0) {

@@ -9,6 +9,7 @@
 #include "crlf.h"
 #include "expected_text.h"
 #include "file_text.h"
+#include "program_command.h"
 #include "tmux_pane.h"
 
 namespace tetradix::testing {
@@ -22,8 +23,8 @@ public:
 	// program_line: the shell command that runs the program; PROGRAM
 	// and LAUNCHER are set for it.
 	explicit console_session(const std::string &program_line)
-	    : tmux_pane("LAUNCHER=" + shell_quoted(TETRADIX_LAUNCHER) + "\n" +
-			"PROGRAM=" + shell_quoted(TETRADIX_PROGRAM) + "\n" +
+	    : tmux_pane("LAUNCHER=" + shell_quoted(built_program().launcher) + "\n" +
+			"PROGRAM=" + shell_quoted(built_program().program) + "\n" +
 			// Wine takes a Ctrl-C to the whole process group.
 			"trap : INT\n"
 			"stty -g > before\n" +

@@ -15,7 +15,7 @@ target_link_libraries(console_screen_tests PRIVATE
 # Output into a pipe that takes nothing, and a pause whose read fails.
 add_executable(stuck_output_tests windows/stuck_output_test.cpp)
 target_link_libraries(stuck_output_tests PRIVATE
-  tetradix_console tetradix_warnings GTest::gtest)
+  tetradix_console tetradix_support tetradix_warnings GTest::gtest)
 
 # The ZIP's README and manual against tetradix.exe.
 add_executable(documents_tests windows/documents_test.cpp)
