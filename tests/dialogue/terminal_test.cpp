@@ -198,13 +198,17 @@ public:
 	own_terminfo(const own_terminfo &) = delete;
 	own_terminfo &operator=(const own_terminfo &) = delete;
 
-	// The command run under the terminal type, told where to find it.
-	program_setup running(const std::vector<std::string> &command) const
+	// The start run under the terminal type, told where to find it.
+	program_start running(program_start start) const
 	{
-		program_setup setup = with_term("padded");
-		setup.command = {"env", "TERMINFO=" + directory_};
-		setup.command.insert(setup.command.end(), command.begin(), command.end());
-		return setup;
+		std::vector<std::string> arguments{"TERMINFO=" + directory_};
+		const std::vector<std::string> command = command_line(start);
+		arguments.insert(arguments.end(), command.begin(), command.end());
+		start.program = "env";
+		start.arguments = std::move(arguments);
+		start.launcher.clear();
+		start.term = "padded";
+		return start;
 	}
 
 private:
@@ -231,14 +235,16 @@ TEST_P(PaddedClear, IsWhatClearWrites)
 {
 	const own_terminfo terminfo(GetParam().clear);
 	// "Tetradix" after it, as the program writes it after its clear.
-	const std::string reference =
-		clear_under(terminfo.running({"sh", "-c", "clear && echo Tetradix"}));
+	program_start clear_itself;
+	clear_itself.program = "sh";
+	clear_itself.arguments = {"-c", "clear && echo Tetradix"};
+	const std::string reference = clear_under(terminfo.running(clear_itself));
 	ASSERT_NE(reference, "");
 	if (GetParam().longer_than_the_output_buffer) {
 		ASSERT_GT(reference.size(), output_capacity);
 	}
 	// Mostly pad bytes: their count says how they differ.
-	const std::string shown = clear_under(terminfo.running(program_command()));
+	const std::string shown = clear_under(terminfo.running(built_program()));
 	EXPECT_EQ(shown.size(), reference.size());
 	EXPECT_TRUE(shown == reference);
 }
