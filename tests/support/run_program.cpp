@@ -40,7 +40,7 @@ std::string read_text_mode(const std::string &bytes, const char *stream)
 {
 	if (!windows_program)
 		return bytes;
-	const std::string lines = crlf_as_lf(bytes);
+	std::string lines = crlf_as_lf(bytes);
 	const std::string made = with_crlf(lines);
 	const auto at = std::mismatch(made.begin(), made.end(), bytes.begin(), bytes.end()).first;
 	must(at == made.end(), std::string(stream) + ": a line end without CR at byte " +
