@@ -26,9 +26,11 @@
 #include "deadline.h"
 #include "exit_status.h"
 #include "file_text.h"
+#include "program_command.h"
 #include "pty_session.h"
 #include "run_program.h"
 #include "text_search.h"
+#include "typed_apart.h"
 
 namespace tetradix::testing {
 namespace {
@@ -562,11 +564,10 @@ void reach_pause(pty_session &terminal)
 
 // Under an emulator the program may stall for a few tenths of a second on a
 // loaded machine before its wait even begins.
-#ifdef TETRADIX_LAUNCHER
-constexpr int times_the_window_after = 6;
-#else
-constexpr int times_the_window_after = 3;
-#endif
+int times_the_window_after()
+{
+	return launched() ? 6 : 3;
+}
 
 // Bytes typed at 0.4 times the window apart all go to the pause; a key three
 // times the window after the pause's key is left for the shell.
@@ -580,26 +581,26 @@ TEST(Documents, ThePausesWindowIsTheProgramsOwn)
 			{
 				pty_session terminal;
 				ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
-				for (const char *key : {"x", "y", "z"}) {
-					if (*key != 'x') {
-						ASSERT_TRUE(terminal.wait_until_read());
-						std::this_thread::sleep_for(
-							std::chrono::milliseconds(window * 4 / 10));
-					}
-					terminal.type(key);
-				}
+				const typed_apart typed =
+					type_apart(terminal, {"x", "y", "z"},
+						   std::chrono::milliseconds(window * 4 / 10),
+						   std::chrono::milliseconds(window));
+				ASSERT_TRUE(typed.each_read);
 				ASSERT_TRUE(ended_with_status_0(terminal.next_status()))
 					<< terminal.screen();
-				EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 0; },
-						       500))
-					<< "a byte within the window was left for the shell";
+				// Where the machine stretched a gap past the window, the
+				// bytes from there on are rightly left.
+				const int left = left_for_the_shell(terminal, typed);
+				EXPECT_TRUE(may_be_left(typed, left))
+					<< left << " bytes within the window left for the shell; "
+					<< "gaps made: " << typed.gaps_made;
 			}
 			pty_session terminal;
 			ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
 			terminal.type("x");
 			ASSERT_TRUE(terminal.wait_until_read());
 			std::this_thread::sleep_for(
-				std::chrono::milliseconds(window * times_the_window_after));
+				std::chrono::milliseconds(window * times_the_window_after()));
 			terminal.type("y");
 			ASSERT_TRUE(ended_with_status_0(terminal.next_status()))
 				<< terminal.screen();

@@ -28,6 +28,7 @@
 #include "program_command.h"
 #include "pty_session.h"
 #include "tmux_pane.h"
+#include "typed_apart.h"
 
 namespace tetradix::testing {
 namespace {
@@ -312,10 +313,6 @@ void PrintTo(const key_bytes &key, std::ostream *os)
 	*os << key.name;
 }
 
-// The tenth of a second after a byte within which the next belongs to the
-// same key.
-constexpr std::chrono::milliseconds key_window(100);
-
 class PauseKey : public ::testing::TestWithParam<key_bytes> {};
 
 TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
@@ -325,47 +322,14 @@ TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
 	// Still waiting, although nothing more is typed for a while.
 	EXPECT_FALSE(terminal.next_status(300));
 
-	// What may be left for the shell: nothing, or, where the machine made
-	// a gap longer than the window before a piece, what was typed from
-	// there on. The program reads a piece only after it was typed, so a
-	// shorter gap between two writes is shorter still for the program.
-	std::vector<int> may_be_left = {0};
-	int not_yet_typed = 0;
-	for (const std::string &piece : GetParam().pieces)
-		not_yet_typed += static_cast<int>(piece.size());
-	std::string gaps_made;
-	std::chrono::steady_clock::time_point typed_before;
-	for (const std::string &piece : GetParam().pieces) {
-		const bool first = &piece == &GetParam().pieces.front();
-		if (!first) {
-			ASSERT_TRUE(terminal.wait_until_read());
-			std::this_thread::sleep_for(std::chrono::milliseconds(GetParam().gap_ms));
-		}
-		const auto typing = std::chrono::steady_clock::now();
-		terminal.type(piece);
-		const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(
-			std::chrono::steady_clock::now() - typed_before);
-		if (!first) {
-			gaps_made += std::to_string(gap.count()) + " ms ";
-			if (gap >= key_window)
-				may_be_left.push_back(not_yet_typed);
-		}
-		not_yet_typed -= static_cast<int>(piece.size());
-		typed_before = typing;
-	}
+	const typed_apart typed = type_apart(terminal, GetParam().pieces,
+					     std::chrono::milliseconds(GetParam().gap_ms));
+	ASSERT_TRUE(typed.each_read);
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
-	const auto allowed = [&](int left) {
-		return std::find(may_be_left.begin(), may_be_left.end(), left) != may_be_left.end();
-	};
-	int left = terminal.unread_input();
-	// A byte typed after the program ended reaches the terminal's input a
-	// moment later.
-	if (may_be_left.size() > 1)
-		eventually([&] { return (left = terminal.unread_input()) != 0 && allowed(left); },
-			   1000);
-	EXPECT_TRUE(allowed(left))
-		<< left << " bytes left over for the shell; gaps made: " << gaps_made;
+	const int left = left_for_the_shell(terminal, typed);
+	EXPECT_TRUE(may_be_left(typed, left))
+		<< left << " bytes left over for the shell; gaps made: " << typed.gaps_made;
 	// A byte left over is echoed once the settings are back.
 	const std::string &screen = terminal.screen();
 	const std::size_t shown = screen.rfind(pause_text);
