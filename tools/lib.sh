@@ -7,6 +7,20 @@ fail() {
 	exit 1
 }
 
+# Runs a command with its output held back, and shows that output when the
+# command fails: a build says what broke on its standard output.
+quietly() {
+	local log status=0
+	log=$(mktemp)
+	"$@" >"$log" 2>&1 || status=$?
+	if [ "$status" -ne 0 ]; then
+		cat "$log" >&2
+		rm -f "$log"
+		fail "failed with status $status: $*"
+	fi
+	rm -f "$log"
+}
+
 # The version, from the one place that sets it: CMakeLists.txt's project().
 project_version() {
 	local version
@@ -28,7 +42,7 @@ manual_words() {
 # Writes the batch session's entries into the file, as bench/batch_session.h
 # makes them for the benchmarks, by the bench build's recorder.
 batch_entries() {
-	[ -f build/bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
-	cmake --build --preset bench --target tetradix_record >/dev/null
+	[ -f build/bench/CMakeCache.txt ] || quietly cmake --preset bench
+	quietly cmake --build --preset bench --target tetradix_record
 	build/bench/bench/tetradix_record "$1" /dev/null
 }
