@@ -141,6 +141,8 @@ void enter_pause_mode()
 
 	on_ending_signal.sa_handler = restore_and_end;
 	on_ending_signal.sa_mask = set;
+	// The key's read and poll retry after a handler themselves; the flag
+	// spares any other slow call a handler interrupts the same failure.
 	on_ending_signal.sa_flags = SA_RESTART;
 	on_stop = on_ending_signal;
 	on_stop.sa_handler = restore_and_stop;
