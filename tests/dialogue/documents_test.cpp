@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -654,6 +655,111 @@ TEST(Documents, EveryMessageIsTheProgramsOwn)
 			EXPECT_TRUE(written)
 				<< path << " quotes '" << q << "', which no failure writes";
 		}
+	}
+}
+
+// "A number below 1000 counts its leading zeros as digits": the number just
+// below the bound is listed with its zeros, four digits to an arrangement,
+// and the bound itself is the first with four digits of its own.
+TEST(Documents, TheLeadingZerosBoundIsTheProgramsOwn)
+{
+	const std::regex below("below ([0-9]+) counts its leading zeros", std::regex::icase);
+	for (const char *path : documents) {
+		const std::string text = prose(path);
+		std::size_t checked = 0;
+		for (std::sregex_iterator it(text.begin(), text.end(), below), end; it != end;
+		     ++it, ++checked) {
+			SCOPED_TRACE(std::string(path) + ": " + it->str());
+			const int bound = std::stoi((*it)[1]);
+			const std::string under = std::to_string(bound - 1);
+			ASSERT_LT(under.size(), 4u) << under << " has no leading zero to count";
+			const lines arrangements = all_of(listing_rows(under));
+			EXPECT_NE(std::find(arrangements.begin(), arrangements.end(),
+					    std::string(4 - under.size(), '0') + under),
+				  arrangements.end())
+				<< under << " is not listed with its leading zeros";
+			const lines own = all_of(listing_rows(std::to_string(bound)));
+			EXPECT_NE(std::find(own.begin(), own.end(), std::to_string(bound)),
+				  own.end());
+			EXPECT_EQ(std::to_string(bound).size(), 4u)
+				<< bound << " is not the first number of four digits";
+		}
+		EXPECT_EQ(checked, 1u) << path << " gives no bound of the leading zeros";
+	}
+}
+
+// The status the program ends with, as each sentence gives it: after a
+// quoted message, "exits with status N"; of a session through a pipe,
+// "ends at once, with status N" or "ends by itself with status N"; and in
+// the man page's EXIT STATUS section, each status beside the messages of
+// its failures.
+TEST(Documents, EveryExitStatusIsTheProgramsOwn)
+{
+	const std::map<std::string, program_run> failures =
+		{{"write", run_program("1234\n0\n", output_to::dev_full)},
+		 {"read", run_from(input_from::directory)}};
+	const int piped = exit_status(run_program("1234\n0\n"));
+	const std::regex after_message(
+		"`tetradix: (write|read) error:[^`]*`[^`]*? exits with status ([0-9]+)");
+	const std::regex of_a_pipe("ends (?:at once, with|by itself with) status ([0-9]+)");
+	for (const char *path : documents) {
+		const std::string text = prose(path);
+		std::size_t checked = 0;
+		for (std::sregex_iterator it(text.begin(), text.end(), after_message), end;
+		     it != end; ++it, ++checked)
+			EXPECT_EQ(std::stoi((*it)[2]), exit_status(failures.at((*it)[1])))
+				<< path << ": " << it->str();
+		for (std::sregex_iterator it(text.begin(), text.end(), of_a_pipe), end; it != end;
+		     ++it, ++checked)
+			EXPECT_EQ(std::stoi((*it)[1]), piped) << path << ": " << it->str();
+		EXPECT_GE(checked, 1u) << path << " gives no status the test reads";
+	}
+
+	// The man page's section: ".TP", the status, then what ends with it.
+	const lines page = split_lines(source_file("src/dialogue/tetradix.1"));
+	const auto section = std::find(page.begin(), page.end(), ".SH EXIT STATUS");
+	ASSERT_NE(section, page.end());
+	std::map<std::string, int> status_of_message;
+	std::set<int> statuses;
+	int status = -1;
+	for (auto line = section + 1; line != page.end() && line->rfind(".SH", 0) != 0; ++line) {
+		if (*line == ".TP" && line + 1 != page.end()) {
+			status = std::stoi(*++line);
+			statuses.insert(status);
+			continue;
+		}
+		std::smatch quoted;
+		if (std::regex_search(*line, quoted,
+				      std::regex("\"tetradix: (write|read) error:\"")))
+			status_of_message[quoted[1]] = status;
+	}
+	EXPECT_EQ(statuses, (std::set<int>{0, 1}));
+	EXPECT_TRUE(statuses.count(piped)) << "the normal end's status is not given";
+	for (const auto &[kind, run] : failures) {
+		SCOPED_TRACE(kind);
+		ASSERT_TRUE(status_of_message.count(kind)) << "its message is under no status";
+		EXPECT_EQ(status_of_message[kind], exit_status(run));
+	}
+}
+
+// "The end of input (at a terminal, Ctrl-D at the start of a line)": that
+// key at the first prompt ends the dialogue as 0 does, through the pause.
+TEST(Documents, TheKeyThatEndsTheInputEndsIt)
+{
+	const std::regex key("at a terminal, Ctrl-([A-Z]) at the start of a line");
+	for (const char *path : documents) {
+		const std::string text = prose(path);
+		std::smatch given;
+		ASSERT_TRUE(std::regex_search(text, given, key)) << path << " gives no such key";
+		SCOPED_TRACE(std::string(path) + ": " + given.str());
+		pty_session terminal;
+		ASSERT_TRUE(terminal.wait_for("Enter a 4 digit number : ")) << terminal.screen();
+		terminal.type(std::string(1, static_cast<char>(given[1].str()[0] - 'A' + 1)));
+		ASSERT_TRUE(terminal.wait_for("Press any key to continue . . . "))
+			<< terminal.screen();
+		ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+		terminal.type("x");
+		EXPECT_TRUE(ended_with_status_0(terminal.next_status())) << terminal.screen();
 	}
 }
 
