@@ -46,15 +46,6 @@ std::string source_file(const std::string &path)
 	return text.value_or("");
 }
 
-lines split_lines(const std::string &text)
-{
-	lines result;
-	std::istringstream in(text);
-	for (std::string line; std::getline(in, line);)
-		result.push_back(line);
-	return result;
-}
-
 // A screen as a reader sees it: tabs at every eighth column, no blanks at
 // the ends of lines, no empty lines at the end.
 lines as_shown(const std::string &text)
@@ -181,42 +172,10 @@ TEST(Documents, TheManualScreensAreTheProgramsOwn)
 // The rows of the listing of one entry, each row's arrangements in order.
 std::vector<lines> listing_rows(const std::string &entry)
 {
-	const program_run run = run_program(entry + "\n0\n");
-	const std::string heading = "Combinations for number " + entry + "\n";
-	const std::size_t start = run.out.find(heading);
-	const std::size_t end = run.out.find("Total number of combination", start);
-	EXPECT_NE(start, std::string::npos) << entry << " is not listed";
-	EXPECT_NE(end, std::string::npos) << entry << " has no total line";
-	std::vector<lines> rows;
-	if (start == std::string::npos || end == std::string::npos)
-		return rows;
-	for (const std::string &line :
-	     split_lines(run.out.substr(start + heading.size(), end - start - heading.size()))) {
-		lines row;
-		std::istringstream cells(line);
-		for (std::string cell; std::getline(cells, cell, '\t');) {
-			cell.erase(0, cell.find_first_not_of(' '));
-			cell.erase(cell.find_last_not_of(' ') + 1);
-			if (!cell.empty())
-				row.push_back(cell);
-		}
-		if (!row.empty())
-			rows.push_back(row);
-	}
-	return rows;
-}
-
-// A row as the man page gives it: all its arrangements, or the first and the
-// last with a dash between them for those in between.
-bool row_matches(const lines &given, const lines &row)
-{
-	const auto dash = std::find(given.begin(), given.end(), "~");
-	if (dash == given.end())
-		return given == row;
-	const auto before = static_cast<std::size_t>(dash - given.begin());
-	const std::size_t after = given.size() - before - 1;
-	return row.size() > before + after && std::equal(given.begin(), dash, row.begin()) &&
-	       std::equal(dash + 1, given.end(), row.end() - static_cast<long>(after));
+	const std::optional<std::vector<lines>> rows =
+		listing_rows_in(run_program(entry + "\n0\n").out, entry);
+	EXPECT_TRUE(rows) << entry << " is not listed";
+	return rows.value_or(std::vector<lines>{});
 }
 
 // A document's prose as one line: its wrapped lines joined, the man page's
@@ -256,7 +215,7 @@ TEST(Documents, EveryListingInTheManualIsTheProgramsOwn)
 		const std::vector<lines> rows = listing_rows(entry);
 		ASSERT_EQ(given.size(), rows.size());
 		for (std::size_t r = 0; r < rows.size(); ++r)
-			EXPECT_TRUE(row_matches(given[r], rows[r]))
+			EXPECT_TRUE(row_matches(given[r], rows[r], "~"))
 				<< "row " << r + 1 << " is " << ::testing::PrintToString(rows[r]);
 		++checked;
 	}

@@ -9,7 +9,7 @@ namespace tetradix::testing {
 struct program_run {
 	std::string out;
 	std::string err;
-	int status = -1;  // as waitpid gives it
+	int status = -1;  // as waitpid gives it (a Windows test: the exit code)
 	bool timed_out = false;
 	long peak_memory_kib = -1;       // see run_and_measure
 	long anonymous_memory_kib = -1;  // read with it: see peak_memory.h

@@ -2,7 +2,9 @@
 #ifndef TETRADIX_TESTS_TEXT_SEARCH_H
 #define TETRADIX_TESTS_TEXT_SEARCH_H
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +33,57 @@ inline std::vector<std::vector<std::string>> rows_of(const std::string &text)
 			rows.back().push_back(word);
 	}
 	return rows;
+}
+
+// The text's lines, without their line ends (LF: see crlf_as_lf).
+inline std::vector<std::string> split_lines(const std::string &text)
+{
+	std::vector<std::string> lines;
+	std::istringstream in(text);
+	for (std::string line; std::getline(in, line);)
+		lines.push_back(line);
+	return lines;
+}
+
+// The rows of the listing of entry in a transcript (LF line ends), each
+// row's arrangements in order; nothing when it has no such listing.
+inline std::optional<std::vector<std::vector<std::string>>>
+listing_rows_in(const std::string &out, const std::string &entry)
+{
+	const std::string heading = "Combinations for number " + entry + "\n";
+	const std::size_t start = out.find(heading);
+	const std::size_t end = out.find("Total number of combination", start);
+	if (start == std::string::npos || end == std::string::npos)
+		return std::nullopt;
+	std::vector<std::vector<std::string>> rows;
+	for (const std::string &line :
+	     split_lines(out.substr(start + heading.size(), end - start - heading.size()))) {
+		std::vector<std::string> row;
+		std::istringstream cells(line);
+		for (std::string cell; std::getline(cells, cell, '\t');) {
+			cell.erase(0, cell.find_first_not_of(' '));
+			cell.erase(cell.find_last_not_of(' ') + 1);
+			if (!cell.empty())
+				row.push_back(cell);
+		}
+		if (!row.empty())
+			rows.push_back(row);
+	}
+	return rows;
+}
+
+// A row as a document gives it: all its arrangements, or the first and the
+// last with the gap mark for those in between.
+inline bool row_matches(const std::vector<std::string> &given, const std::vector<std::string> &row,
+			const std::string &gap)
+{
+	const auto mark = std::find(given.begin(), given.end(), gap);
+	if (mark == given.end())
+		return given == row;
+	const auto before = static_cast<std::size_t>(mark - given.begin());
+	const std::size_t after = given.size() - before - 1;
+	return row.size() > before + after && std::equal(given.begin(), mark, row.begin()) &&
+	       std::equal(mark + 1, given.end(), row.end() - static_cast<long>(after));
 }
 
 }  // namespace tetradix::testing

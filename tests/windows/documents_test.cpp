@@ -16,13 +16,18 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace tetradix {
+#include "crlf.h"
+#include "file_text.h"
+#include "run_program.h"
+#include "start_windows_program.h"
+#include "text_search.h"
+
+namespace tetradix::testing {
 namespace {
 
 std::string program;
@@ -42,16 +47,6 @@ struct handle {
 			CloseHandle(value);
 		value = nullptr;
 	}
-};
-
-// Where the program's standard output goes, and its input comes from.
-enum class output_to { pipe, none, pipe_without_reader };
-enum class input_from { pipe, write_only };
-
-struct program_run {
-	std::string out;
-	std::string err;
-	DWORD status = 99;
 };
 
 std::string read_all(HANDLE from)
@@ -76,12 +71,17 @@ program_run run(const std::string &input, output_to where = output_to::pipe,
 		input_from source = input_from::pipe)
 {
 	program_run result;
+	if (where != output_to::pipe && where != output_to::closed &&
+	    where != output_to::broken_pipe) {
+		ADD_FAILURE() << "no such output here";
+		return result;
+	}
 	handle in_reading, in_writing, out_reading, out_writing, err_reading, err_writing;
 	make_pipe(in_reading, in_writing, true);
 	make_pipe(err_reading, err_writing, false);
-	if (where != output_to::none)
+	if (where != output_to::closed)
 		make_pipe(out_reading, out_writing, false);
-	if (where == output_to::pipe_without_reader)
+	if (where == output_to::broken_pipe)
 		out_reading.close();
 	DWORD written = 0;
 	// Small enough for the pipe's buffer: written whole before the start.
@@ -93,16 +93,10 @@ program_run run(const std::string &input, output_to where = output_to::pipe,
 	else
 		SetHandleInformation(in_writing.value, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
 
-	STARTUPINFOA startup{};
-	startup.cb = sizeof startup;
-	startup.dwFlags = STARTF_USESTDHANDLES;
-	startup.hStdInput = source == input_from::pipe ? in_reading.value : in_writing.value;
-	startup.hStdOutput = out_writing.value;
-	startup.hStdError = err_writing.value;
-	std::string command_line = "\"" + program + "\"";
-	PROCESS_INFORMATION started{};
-	if (CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-			   nullptr, &startup, &started) == 0) {
+	PROCESS_INFORMATION started;
+	if (!start_windows_program(program, "",
+				   source == input_from::pipe ? in_reading.value : in_writing.value,
+				   out_writing.value, err_writing.value, started)) {
 		ADD_FAILURE() << program << ": " << GetLastError();
 		return result;
 	}
@@ -115,20 +109,10 @@ program_run run(const std::string &input, output_to where = output_to::pipe,
 		result.out = read_all(out_reading.value);
 	result.err = read_all(err_reading.value);
 	WaitForSingleObject(started.hProcess, INFINITE);
-	GetExitCodeProcess(started.hProcess, &result.status);
+	DWORD status = 0;
+	GetExitCodeProcess(started.hProcess, &status);
+	result.status = static_cast<int>(status);
 	CloseHandle(started.hProcess);
-	return result;
-}
-
-lines split_lines(const std::string &text)
-{
-	lines result;
-	std::istringstream in(text);
-	for (std::string line; std::getline(in, line);) {
-		if (!line.empty() && line.back() == '\r')
-			line.pop_back();
-		result.push_back(line);
-	}
 	return result;
 }
 
@@ -146,72 +130,24 @@ std::vector<std::string> listed(const program_run &session)
 // The rows of the listing of one entry, each row's arrangements in order.
 std::vector<lines> listing_rows(const std::string &entry)
 {
-	const program_run session = run(entry + "\r\n");
-	const std::string heading = "Combinations for number " + entry + "\r\n";
-	const std::size_t start = session.out.find(heading);
-	const std::size_t end = session.out.find("Total number of combination", start);
-	std::vector<lines> rows;
-	if (start == std::string::npos || end == std::string::npos) {
-		ADD_FAILURE() << entry << " is not listed";
-		return rows;
-	}
-	for (const std::string &line : split_lines(
-		     session.out.substr(start + heading.size(), end - start - heading.size()))) {
-		lines row;
-		std::istringstream cells(line);
-		for (std::string cell; std::getline(cells, cell, '\t');) {
-			cell.erase(0, cell.find_first_not_of(' '));
-			cell.erase(cell.find_last_not_of(' ') + 1);
-			if (!cell.empty())
-				row.push_back(cell);
-		}
-		if (!row.empty())
-			rows.push_back(row);
-	}
-	return rows;
+	const std::optional<std::vector<lines>> rows =
+		listing_rows_in(crlf_as_lf(run(entry + "\r\n").out), entry);
+	EXPECT_TRUE(rows) << entry << " is not listed";
+	return rows.value_or(std::vector<lines>{});
 }
 
-// Arrangements written out by hand: separated by blanks, rows by " / ".
-std::vector<lines> rows_of(const std::string &text)
+std::string source_file(const std::string &path)
 {
-	std::vector<lines> rows(1);
-	std::istringstream words(text);
-	for (std::string word; words >> word;) {
-		if (word == "/")
-			rows.emplace_back();
-		else
-			rows.back().push_back(word);
-	}
-	return rows;
-}
-
-// A row as a document gives it: all its arrangements, or the first and the
-// last with three dots for those in between.
-bool row_matches(const lines &given, const lines &row)
-{
-	const auto dots = std::find(given.begin(), given.end(), "...");
-	if (dots == given.end())
-		return given == row;
-	const auto before = static_cast<std::size_t>(dots - given.begin());
-	const std::size_t after = given.size() - before - 1;
-	return row.size() > before + after && std::equal(given.begin(), dots, row.begin()) &&
-	       std::equal(dots + 1, given.end(), row.end() - static_cast<long>(after));
-}
-
-std::string file_text(const std::string &path)
-{
-	std::ifstream in(path, std::ios::binary);
-	EXPECT_TRUE(in) << "cannot read " << path;
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
+	const std::optional<std::string> text = file_text(source_folder + "/" + path);
+	EXPECT_TRUE(text) << "cannot read " << path;
+	return text.value_or("");
 }
 
 // A document's prose as one line: its lines joined, their indents left out.
 std::string prose(const std::string &path)
 {
 	std::string text;
-	for (std::string line : split_lines(file_text(source_folder + "/" + path))) {
+	for (std::string line : split_lines(crlf_as_lf(source_file(path)))) {
 		line.erase(0, line.find_first_not_of(' '));
 		text += line + " ";
 	}
@@ -267,10 +203,9 @@ std::vector<failure> reported_failures()
 	make_pipe(reading, writing, false);
 	reading.close();
 	return {
-		{"standard output closed", run("1234\r\n0\r\n", output_to::none),
+		{"standard output closed", run("1234\r\n0\r\n", output_to::closed),
 		 write_failure_of(nullptr)},
-		{"a pipe whose reader has gone",
-		 run("1234\r\n0\r\n", output_to::pipe_without_reader),
+		{"a pipe whose reader has gone", run("1234\r\n0\r\n", output_to::broken_pipe),
 		 write_failure_of(writing.value)},
 		{"standard input open only for writing",
 		 run("", output_to::pipe, input_from::write_only), read_failure_words()},
@@ -310,7 +245,7 @@ TEST_P(Document, EveryListingIsTheProgramsOwn)
 		const std::vector<lines> rows = listing_rows((*it)[1]);
 		ASSERT_EQ(stated.size(), rows.size());
 		for (std::size_t r = 0; r < rows.size(); ++r)
-			EXPECT_TRUE(row_matches(stated[r], rows[r]))
+			EXPECT_TRUE(row_matches(stated[r], rows[r], "..."))
 				<< "row " << r + 1 << " is " << ::testing::PrintToString(rows[r]);
 		++checked;
 	}
@@ -332,7 +267,7 @@ TEST_P(Document, EveryQuotedEntryListsWhatItSays)
 		if (!(*it)[4].matched)
 			expected.push_back("5678");
 		EXPECT_EQ(listed(session), expected);
-		EXPECT_EQ(session.status, 0U);
+		EXPECT_EQ(session.status, 0);
 		++checked;
 	}
 	EXPECT_GE(checked, GetParam().entries);
@@ -350,7 +285,7 @@ TEST_P(Document, TheKeyThatEndsTheInputEndsIt)
 		const char key = static_cast<char>(std::string((*it)[1])[0] - 'A' + 1);
 		const program_run session = run("1234\r\n" + std::string(1, key) + "\r\n5678\r\n");
 		EXPECT_EQ(listed(session), std::vector<std::string>{"1234"});
-		EXPECT_EQ(session.status, 0U);
+		EXPECT_EQ(session.status, 0);
 		EXPECT_EQ(session.err, "");
 		++checked;
 	}
@@ -407,7 +342,7 @@ TEST_P(Document, EveryMessageIsTheProgramsOwn)
 			message.replace(message.find("REASON"), 6, failures[f].reason);
 			if (failures[f].session.err == message + "\r\n") {
 				found = quoted_failure[f] = true;
-				EXPECT_EQ(failures[f].session.status, 1U) << failures[f].name;
+				EXPECT_EQ(failures[f].session.status, 1) << failures[f].name;
 			}
 		}
 		EXPECT_TRUE(found) << "no failure writes it";
@@ -432,8 +367,9 @@ TEST_P(Document, EveryQuotedTextIsTheProgramsOwn)
 	std::string transcript;
 	for (const char *entry : {"1234", "1123", "1212", "5155", "7777"})
 		transcript += run(std::string(entry) + "\r\n0\r\n").out;
-	const lines written = split_lines(transcript);
-	const std::string image = file_text(program);
+	const lines written = split_lines(crlf_as_lf(transcript));
+	const std::optional<std::string> image = file_text(program);
+	ASSERT_TRUE(image) << "cannot read " << program;
 	for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it) {
 		const std::string quote = (*it)[1];
 		if ((*it)[2].matched || quote.find("REASON") != std::string::npos)
@@ -446,7 +382,7 @@ TEST_P(Document, EveryQuotedTextIsTheProgramsOwn)
 							 line.rfind(quote + " ", 0) == 0);
 			});
 		const bool in_the_program = transcript.find(quote) == std::string::npos &&
-					    image.find(quote) != std::string::npos;
+					    image->find(quote) != std::string::npos;
 		EXPECT_TRUE(a_line || in_the_program);
 	}
 }
@@ -456,7 +392,7 @@ TEST_P(Document, EveryQuotedTextIsTheProgramsOwn)
 // blank lines among them. (Commands and file lists are indented by less.)
 std::vector<lines> screens_of(const std::string &path)
 {
-	const lines given = split_lines(file_text(source_folder + "/" + path));
+	const lines given = split_lines(crlf_as_lf(source_file(path)));
 	std::vector<lines> screens;
 	for (std::size_t i = 0; i + 1 < given.size(); ++i) {
 		if (given[i].empty() || given[i].back() != ':' || !given[i + 1].empty() ||
@@ -486,7 +422,7 @@ TEST_P(Document, EveryScreenIsTheProgramsOwn)
 {
 	std::string transcript = run("1234\r\n0\r\n").out;
 	std::replace(transcript.begin(), transcript.end(), '\f', '\n');
-	lines written = split_lines(transcript);
+	lines written = split_lines(crlf_as_lf(transcript));
 	for (std::string &line : written)
 		line.erase(line.find_last_not_of(' ') + 1);
 	const std::vector<lines> screens = screens_of(GetParam().path);
@@ -521,6 +457,8 @@ TEST_P(Document, EveryCommandEndsAsItSays)
 		std::string line = (*it)[1];
 		line.replace(line.find("tetradix.exe"), 12, "\"" + path + "\"");
 		line = "cmd.exe /c " + line;
+		// Not start_windows_program: the command's redirection wants the
+		// command interpreter, and the file it writes a folder of its own.
 		STARTUPINFOA startup{};
 		startup.cb = sizeof startup;
 		PROCESS_INFORMATION started{};
@@ -541,7 +479,8 @@ TEST_P(Document, EveryCommandEndsAsItSays)
 		const std::string given = (*it)[1];
 		ASSERT_TRUE(std::regex_search(given, written, std::regex("> *([^ ]+)")));
 		const std::string file = folder + "\\" + std::string(written[1]);
-		EXPECT_NE(file_text(file).find("\fCombinations for number "), std::string::npos);
+		EXPECT_NE(file_text(file).value_or("").find("\fCombinations for number "),
+			  std::string::npos);
 		DeleteFileA(file.c_str());
 		++checked;
 	}
@@ -564,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(Zip, Document, ::testing::ValuesIn(documents), [](const
 });
 
 }  // namespace
-}  // namespace tetradix
+}  // namespace tetradix::testing
 
 int main(int argc, char **argv)
 {
@@ -578,7 +517,7 @@ int main(int argc, char **argv)
 	const auto on_wine = [](const char *path) {
 		return path[0] == '/' ? std::string("Z:") + path : std::string(path);
 	};
-	tetradix::program = on_wine(argv[1]);
-	tetradix::source_folder = on_wine(argv[2]);
+	tetradix::testing::program = on_wine(argv[1]);
+	tetradix::testing::source_folder = on_wine(argv[2]);
 	return RUN_ALL_TESTS();
 }

@@ -19,7 +19,8 @@ target_link_libraries(stuck_output_tests PRIVATE
 
 # The ZIP's README and manual against tetradix.exe.
 add_executable(documents_tests windows/documents_test.cpp)
-target_link_libraries(documents_tests PRIVATE tetradix_warnings GTest::gtest)
+target_link_libraries(documents_tests PRIVATE
+  tetradix_test_support tetradix_warnings GTest::gtest)
 
 foreach(suite engine_tests console_tests read_integer_tests)
   add_test(NAME ${suite} COMMAND ${suite})
