@@ -18,6 +18,7 @@
 #include <cstring>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -486,6 +487,146 @@ TEST_P(Document, EveryCommandEndsAsItSays)
 	}
 	RemoveDirectoryA(folder.c_str());
 	EXPECT_GE(checked, GetParam().commands);
+}
+
+// The total lines the manual quotes: the one listing of a single
+// arrangement's whole ("N lists N alone, and its total line reads ..."),
+// and every other listing's up to its count.
+TEST_P(Document, EveryTotalLineIsTheProgramsOwn)
+{
+	const std::string text = prose(GetParam().path);
+	const auto total_line = [](const std::string &entry) {
+		const std::string out = crlf_as_lf(run(entry + "\r\n").out);
+		const std::size_t at = out.find("Total number of combination");
+		return at == std::string::npos ? std::string()
+					       : out.substr(at, out.find('\n', at) - at);
+	};
+	std::size_t checked = 0;
+	const std::regex alone("(-?[0-9]+) lists \\1 alone, and its total line reads \"([^\"]*)\"");
+	for (std::sregex_iterator it(text.begin(), text.end(), alone), end; it != end;
+	     ++it, ++checked)
+		EXPECT_EQ(total_line((*it)[1]), std::string((*it)[2])) << it->str();
+	const std::regex others("Every other listing ends with \"([^\"]*)\" and the count");
+	for (std::sregex_iterator it(text.begin(), text.end(), others), end; it != end;
+	     ++it, ++checked)
+		for (const char *entry : {"1234", "1123", "5155", "1212", "-5"}) {
+			SCOPED_TRACE(entry);
+			const std::vector<lines> rows = listing_rows(entry);
+			std::size_t count = 0;
+			for (const lines &row : rows)
+				count += row.size();
+			EXPECT_EQ(total_line(entry),
+				  std::string((*it)[1]) + " " + std::to_string(count));
+		}
+	EXPECT_EQ(checked, GetParam().listings > 0 ? 2U : 0U);
+}
+
+// "CR LF is read as a line end" (", and so is LF alone"): numbers ended by
+// each line end the document names are each listed.
+TEST_P(Document, EveryLineEndReadIsOne)
+{
+	const std::string text = prose(GetParam().path);
+	std::smatch said;
+	ASSERT_TRUE(std::regex_search(text, said,
+				      std::regex("CR LF is read as a line end(?:, and so is ([^ "
+						 "]+) alone)?")))
+		<< "no line end read that the test reads";
+	std::vector<std::string> line_ends{"\r\n"};
+	if (said[1].matched) {
+		ASSERT_EQ(said[1], "LF") << "a line end the test cannot type";
+		line_ends.emplace_back("\n");
+	}
+	for (const std::string &end : line_ends) {
+		SCOPED_TRACE(end.size() == 2 ? "CR LF" : "LF");
+		EXPECT_EQ(listed(run("1234" + end + "5678" + end + "0" + end)),
+			  (std::vector<std::string>{"1234", "5678"}));
+	}
+}
+
+// "At the very end of the input, with no line end after it, a sign alone or
+// a number beyond the 32-bit range ends the program": the prompt once,
+// status 0; and, with a line end, the prompt again.
+TEST_P(Document, TheEndOfInputAfterNoNumberEndsIt)
+{
+	const std::string text = prose(GetParam().path);
+	const std::string sentence =
+		"At the very end of the input, with no line end after it, a sign alone or a "
+		"number beyond the 32-bit range ends the program instead";
+	if (GetParam().listings == 0)
+		return;
+	ASSERT_NE(text.find(sentence), std::string::npos);
+	const auto prompts = [](const program_run &session) {
+		std::size_t count = 0;
+		for (std::size_t at = session.out.find("4 digit number : ");
+		     at != std::string::npos; at = session.out.find("4 digit number : ", at + 1))
+			++count;
+		return count;
+	};
+	for (const char *entry : {"-", "+", "99999999999"}) {
+		SCOPED_TRACE(entry);
+		const program_run at_the_end = run(entry);
+		EXPECT_EQ(prompts(at_the_end), 1U);
+		EXPECT_EQ(at_the_end.status, 0);
+		EXPECT_EQ(prompts(run(std::string(entry) + "\r\n")), 2U) << "asked again";
+	}
+}
+
+// The status each failure's message is given with: in the README, "exits
+// with status N" after it; in the manual's EXIT STATUS, the status it is
+// listed under, and 0 for the dialogue's own end.
+TEST_P(Document, EveryExitStatusIsTheProgramsOwn)
+{
+	const std::vector<failure> failures = reported_failures();
+	const auto status_of = [&](const std::string &quoted) {
+		for (const failure &failed : failures) {
+			std::string message = quoted;
+			message.replace(message.find("REASON"), 6, failed.reason);
+			if (failed.session.err == message + "\r\n")
+				return failed.session.status;
+		}
+		ADD_FAILURE() << "no failure writes " << quoted;
+		return -1;
+	};
+	std::size_t checked = 0;
+	const std::string text = prose(GetParam().path);
+	const std::regex after("\"([^\"]*REASON[^\"]*)\"[^\"]*? exits with status ([0-9]+)");
+	for (std::sregex_iterator it(text.begin(), text.end(), after), end; it != end;
+	     ++it, ++checked)
+		EXPECT_EQ(std::to_string(status_of((*it)[1])), std::string((*it)[2])) << it->str();
+
+	// The manual's section: "    N   " begins what ends with status N.
+	const lines page = split_lines(crlf_as_lf(source_file(GetParam().path)));
+	const auto section = std::find(page.begin(), page.end(), "EXIT STATUS");
+	if (section != page.end()) {
+		std::string item;
+		int status = -1;
+		std::set<int> statuses;
+		const auto close_item = [&] {
+			const std::regex quoted("\"([^\"]*REASON[^\"]*)\"");
+			for (std::sregex_iterator it(item.begin(), item.end(), quoted), end;
+			     it != end; ++it, ++checked)
+				EXPECT_EQ(status_of((*it)[1]), status) << (*it)[1];
+			item.clear();
+		};
+		const std::regex begins("^    ([0-9]+)   (.*)");
+		for (auto line = section + 1;
+		     line != page.end() && (line->empty() || (*line)[0] == ' '); ++line) {
+			std::smatch number;
+			if (std::regex_match(*line, number, begins)) {
+				close_item();
+				status = std::stoi(number[1]);
+				statuses.insert(status);
+				item = number[2];
+			} else {
+				item += " " + line->substr(std::min(line->find_first_not_of(' '),
+								    line->size()));
+			}
+		}
+		close_item();
+		EXPECT_EQ(statuses, (std::set<int>{0, 1}));
+		EXPECT_EQ(run("1234\r\n0\r\n").status, 0);
+	}
+	EXPECT_GE(checked, 1U);
 }
 
 // Nothing the Windows program does waits for a time: a time given would be
