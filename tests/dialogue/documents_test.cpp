@@ -238,14 +238,6 @@ lines items_of(std::string text)
 	}
 }
 
-lines all_of(const std::vector<lines> &rows)
-{
-	lines all;
-	for (const lines &row : rows)
-		all.insert(all.end(), row.begin(), row.end());
-	return all;
-}
-
 // The README's prose gives a listing whole ("N lists A, B, C and D") or by
 // its parts ("N lists the K arrangements of P, Q, R and S, from F to L").
 TEST(Documents, EveryListingInTheReadmeIsTheProgramsOwn)
@@ -380,12 +372,6 @@ lines listed_entries(const std::string &out)
 	for (std::sregex_iterator it(out.begin(), out.end(), heading), end; it != end; ++it)
 		listed.push_back((*it)[1]);
 	return listed;
-}
-
-std::size_t prompts(const std::string &out)
-{
-	return occurrences(out, "Enter a 4 digit number : ") +
-	       occurrences(out, "Enter another 4 digit number : ");
 }
 
 // "`INPUT` lists N", the input given as one line, and "... and then ends":

@@ -21,6 +21,13 @@ inline std::size_t occurrences(const std::string &text, const std::string &part)
 	return count;
 }
 
+// How many prompts a session's output shows, first and later alike.
+inline std::size_t prompts(const std::string &out)
+{
+	return occurrences(out, "Enter a 4 digit number : ") +
+	       occurrences(out, "Enter another 4 digit number : ");
+}
+
 // Arrangements written out by hand: separated by blanks, rows by " / ".
 inline std::vector<std::vector<std::string>> rows_of(const std::string &text)
 {
@@ -43,6 +50,15 @@ inline std::vector<std::string> split_lines(const std::string &text)
 	for (std::string line; std::getline(in, line);)
 		lines.push_back(line);
 	return lines;
+}
+
+// A listing's arrangements, row after row.
+inline std::vector<std::string> all_of(const std::vector<std::vector<std::string>> &rows)
+{
+	std::vector<std::string> all;
+	for (const std::vector<std::string> &row : rows)
+		all.insert(all.end(), row.begin(), row.end());
+	return all;
 }
 
 // The rows of the listing of entry in a transcript (LF line ends), each

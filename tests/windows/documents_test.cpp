@@ -213,6 +213,14 @@ std::vector<failure> reported_failures()
 	};
 }
 
+// Whether the failure writes the quoted message, REASON standing for its
+// reason.
+bool writes(const failure &failed, std::string quoted)
+{
+	quoted.replace(quoted.find("REASON"), 6, failed.reason);
+	return failed.session.err == quoted + "\r\n";
+}
+
 struct document {
 	const char *path;
 	std::size_t listings;  // at least this many "N lists ..."
@@ -339,9 +347,7 @@ TEST_P(Document, EveryMessageIsTheProgramsOwn)
 		SCOPED_TRACE(it->str());
 		bool found = false;
 		for (std::size_t f = 0; f < failures.size(); ++f) {
-			std::string message = (*it)[1];
-			message.replace(message.find("REASON"), 6, failures[f].reason);
-			if (failures[f].session.err == message + "\r\n") {
+			if (writes(failures[f], (*it)[1])) {
 				found = quoted_failure[f] = true;
 				EXPECT_EQ(failures[f].session.status, 1) << failures[f].name;
 			}
@@ -511,12 +517,9 @@ TEST_P(Document, EveryTotalLineIsTheProgramsOwn)
 	     ++it, ++checked)
 		for (const char *entry : {"1234", "1123", "5155", "1212", "-5"}) {
 			SCOPED_TRACE(entry);
-			const std::vector<lines> rows = listing_rows(entry);
-			std::size_t count = 0;
-			for (const lines &row : rows)
-				count += row.size();
 			EXPECT_EQ(total_line(entry),
-				  std::string((*it)[1]) + " " + std::to_string(count));
+				  std::string((*it)[1]) + " " +
+					  std::to_string(all_of(listing_rows(entry)).size()));
 		}
 	EXPECT_EQ(checked, GetParam().listings > 0 ? 2U : 0U);
 }
@@ -555,19 +558,12 @@ TEST_P(Document, TheEndOfInputAfterNoNumberEndsIt)
 	if (GetParam().listings == 0)
 		return;
 	ASSERT_NE(text.find(sentence), std::string::npos);
-	const auto prompts = [](const program_run &session) {
-		std::size_t count = 0;
-		for (std::size_t at = session.out.find("4 digit number : ");
-		     at != std::string::npos; at = session.out.find("4 digit number : ", at + 1))
-			++count;
-		return count;
-	};
 	for (const char *entry : {"-", "+", "99999999999"}) {
 		SCOPED_TRACE(entry);
 		const program_run at_the_end = run(entry);
-		EXPECT_EQ(prompts(at_the_end), 1U);
+		EXPECT_EQ(prompts(at_the_end.out), 1U);
 		EXPECT_EQ(at_the_end.status, 0);
-		EXPECT_EQ(prompts(run(std::string(entry) + "\r\n")), 2U) << "asked again";
+		EXPECT_EQ(prompts(run(std::string(entry) + "\r\n").out), 2U) << "asked again";
 	}
 }
 
@@ -578,12 +574,9 @@ TEST_P(Document, EveryExitStatusIsTheProgramsOwn)
 {
 	const std::vector<failure> failures = reported_failures();
 	const auto status_of = [&](const std::string &quoted) {
-		for (const failure &failed : failures) {
-			std::string message = quoted;
-			message.replace(message.find("REASON"), 6, failed.reason);
-			if (failed.session.err == message + "\r\n")
+		for (const failure &failed : failures)
+			if (writes(failed, quoted))
 				return failed.session.status;
-		}
 		ADD_FAILURE() << "no failure writes " << quoted;
 		return -1;
 	};
