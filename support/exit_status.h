@@ -4,6 +4,8 @@
 
 #include <sys/wait.h>
 
+#include <optional>
+
 namespace tetradix::testing {
 
 // The exit status, or -1 when the process did not exit normally.
@@ -20,6 +22,17 @@ inline bool exited_with(int status, int code)
 inline bool ended_by(int status, int signal_number)
 {
 	return WIFSIGNALED(status) && WTERMSIG(status) == signal_number;
+}
+
+// A status that may never have come, as from a wait that ran out of time.
+inline bool exited_with(const std::optional<int> &status, int code)
+{
+	return status && exited_with(*status, code);
+}
+
+inline bool ended_by(const std::optional<int> &status, int signal_number)
+{
+	return status && ended_by(*status, signal_number);
 }
 
 }  // namespace tetradix::testing

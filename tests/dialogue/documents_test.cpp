@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -24,12 +23,14 @@
 #include <thread>
 #include <vector>
 
+#include "command_output.h"
 #include "deadline.h"
 #include "exit_status.h"
 #include "file_text.h"
 #include "program_command.h"
 #include "pty_session.h"
 #include "run_program.h"
+#include "session_steps.h"
 #include "text_search.h"
 #include "typed_apart.h"
 
@@ -84,8 +85,7 @@ std::vector<lines> session_screens()
 	EXPECT_TRUE(terminal.wait_for("Press any key to continue . . . "));
 	EXPECT_TRUE(terminal.wait_for_pause_mode(true));
 	terminal.type("x");
-	const std::optional<int> status = terminal.next_status();
-	EXPECT_TRUE(status && exited_with(*status, 0));
+	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
 
 	std::vector<lines> screens;
 	std::istringstream in(terminal.screen());
@@ -405,20 +405,6 @@ TEST(Documents, EveryInputExampleIsTheProgramsOwn)
 	}
 }
 
-// The bytes that a printf command line writes, as the shell's printf writes
-// them.
-std::string printed(const std::string &command)
-{
-	std::string bytes;
-	if (FILE *shell = popen(command.c_str(), "r")) {
-		char buffer[256];
-		for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, shell)) > 0;)
-			bytes.append(buffer, got);
-		EXPECT_EQ(pclose(shell), 0) << command;
-	}
-	return bytes;
-}
-
 // "`printf ... | tetradix` ends without asking again": the program, given
 // what the printf writes, shows its prompt once and ends with status 0.
 TEST(Documents, EveryInputEndingWithoutAPromptIsTheProgramsOwn)
@@ -436,7 +422,9 @@ TEST(Documents, EveryInputEndingWithoutAPromptIsTheProgramsOwn)
 			for (std::sregex_iterator c(commands.begin(), commands.end(), one);
 			     c != end; ++c) {
 				SCOPED_TRACE(std::string(path) + ": " + c->str());
-				const std::string input = printed((*c)[1]);
+				const command_result printed = run_command((*c)[1]);
+				EXPECT_TRUE(exited_with(printed.status, 0));
+				const std::string &input = printed.out;
 				ASSERT_FALSE(input.empty());
 				const program_run run = run_program(input);
 				EXPECT_EQ(prompts(run.out), 1u) << run.out;
@@ -493,21 +481,6 @@ std::vector<int> key_windows_ms(const std::string &text)
 	return windows;
 }
 
-bool ended_with_status_0(const std::optional<int> &status)
-{
-	return status && exited_with(*status, 0);
-}
-
-void reach_pause(pty_session &terminal)
-{
-	ASSERT_TRUE(terminal.wait_for("Enter a 4 digit number : ")) << terminal.screen();
-	terminal.type("1234\r");
-	ASSERT_TRUE(terminal.wait_for("Enter another 4 digit number : ")) << terminal.screen();
-	terminal.type("0\r");
-	ASSERT_TRUE(terminal.wait_for("Press any key to continue . . . ")) << terminal.screen();
-	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
-}
-
 // Under an emulator the program may stall for a few tenths of a second on a
 // loaded machine before its wait even begins.
 int times_the_window_after()
@@ -532,7 +505,7 @@ TEST(Documents, ThePausesWindowIsTheProgramsOwn)
 						   std::chrono::milliseconds(window * 4 / 10),
 						   std::chrono::milliseconds(window));
 				ASSERT_TRUE(typed.each_read);
-				ASSERT_TRUE(ended_with_status_0(terminal.next_status()))
+				ASSERT_TRUE(exited_with(terminal.next_status(), 0))
 					<< terminal.screen();
 				// Where the machine stretched a gap past the window, the
 				// bytes from there on are rightly left.
@@ -548,8 +521,7 @@ TEST(Documents, ThePausesWindowIsTheProgramsOwn)
 			std::this_thread::sleep_for(
 				std::chrono::milliseconds(window * times_the_window_after()));
 			terminal.type("y");
-			ASSERT_TRUE(ended_with_status_0(terminal.next_status()))
-				<< terminal.screen();
+			ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
 			EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 1; }, 2000))
 				<< "a key after the window was taken by the pause";
 		}
@@ -704,7 +676,7 @@ TEST(Documents, TheKeyThatEndsTheInputEndsIt)
 			<< terminal.screen();
 		ASSERT_TRUE(terminal.wait_for_pause_mode(true));
 		terminal.type("x");
-		EXPECT_TRUE(ended_with_status_0(terminal.next_status())) << terminal.screen();
+		EXPECT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
 	}
 }
 

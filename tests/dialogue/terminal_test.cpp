@@ -27,6 +27,7 @@
 #include "platform_write.h"
 #include "program_command.h"
 #include "pty_session.h"
+#include "session_steps.h"
 #include "tmux_pane.h"
 #include "typed_apart.h"
 
@@ -34,38 +35,6 @@ namespace tetradix::testing {
 namespace {
 
 const std::string clear_sequence = "\x1b[H\x1b[2J\x1b[3J";
-
-bool exited_with(const std::optional<int> &status, int code)
-{
-	return status && tetradix::testing::exited_with(*status, code);
-}
-
-bool ended_by(const std::optional<int> &status, int signal_number)
-{
-	return status && tetradix::testing::ended_by(*status, signal_number);
-}
-
-// Types an entry only once its prompt is on the screen: a prompt left in a
-// buffer while the program waits fails the wait.
-void enter(pty_session &terminal, const std::string &prompt, const std::string &entry)
-{
-	ASSERT_TRUE(terminal.wait_for(prompt)) << "no prompt: " << terminal.screen();
-	terminal.type(entry + "\r");
-}
-
-// Brings the program to the pause and checks the pause's terminal mode.
-void reach_pause(pty_session &terminal)
-{
-	enter(terminal, "Enter a 4 digit number : ", "1234");
-	enter(terminal, "Enter another 4 digit number : ", "0");
-	ASSERT_TRUE(terminal.wait_for(pause_text)) << terminal.screen();
-	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
-	const termios now = terminal.settings();
-	EXPECT_EQ(now.c_lflag & (ICANON | ECHO), 0u);
-	EXPECT_NE(now.c_lflag & ISIG, 0u);
-	EXPECT_EQ(now.c_cc[VMIN], 1);
-	EXPECT_EQ(now.c_cc[VTIME], 0);
-}
 
 std::vector<std::string> split_at(const std::string &text, const std::string &separator)
 {

@@ -6,13 +6,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "command_output.h"
 #include "deadline.h"
 #include "end_session.h"
 #include "text_search.h"
@@ -25,19 +25,6 @@ inline std::string shell_quoted(const std::string &text)
 	for (char ch : text)
 		out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
 	return out + "'";
-}
-
-inline std::string output_of(const std::string &command)
-{
-	FILE *pipe = popen(command.c_str(), "r");
-	if (pipe == nullptr)
-		throw std::runtime_error("popen " + command);
-	std::string out;
-	char buffer[4096];
-	for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-		out.append(buffer, n);
-	pclose(pipe);
-	return out;
 }
 
 class tmux_pane {

@@ -1,0 +1,40 @@
+// Steps of a session at a pseudo-terminal that many tests take.
+#ifndef TETRADIX_TESTS_SESSION_STEPS_H
+#define TETRADIX_TESTS_SESSION_STEPS_H
+
+#include <termios.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "expected_text.h"
+#include "pty_session.h"
+
+namespace tetradix::testing {
+
+// Types an entry only once its prompt is on the screen: a prompt left in a
+// buffer while the program waits fails the wait.
+inline void enter(pty_session &terminal, const std::string &prompt, const std::string &entry)
+{
+	ASSERT_TRUE(terminal.wait_for(prompt)) << "no prompt: " << terminal.screen();
+	terminal.type(entry + "\r");
+}
+
+// Brings the program to the pause and checks the pause's terminal mode.
+inline void reach_pause(pty_session &terminal)
+{
+	enter(terminal, "Enter a 4 digit number : ", "1234");
+	enter(terminal, "Enter another 4 digit number : ", "0");
+	ASSERT_TRUE(terminal.wait_for(pause_text)) << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
+	const termios now = terminal.settings();
+	EXPECT_EQ(now.c_lflag & (ICANON | ECHO), 0u);
+	EXPECT_NE(now.c_lflag & ISIG, 0u);
+	EXPECT_EQ(now.c_cc[VMIN], 1);
+	EXPECT_EQ(now.c_cc[VTIME], 0);
+}
+
+}  // namespace tetradix::testing
+
+#endif
