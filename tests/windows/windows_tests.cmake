@@ -17,6 +17,11 @@ add_executable(stuck_output_tests windows/stuck_output_test.cpp)
 target_link_libraries(stuck_output_tests PRIVATE
   tetradix_console tetradix_support tetradix_warnings GTest::gtest)
 
+# tetradix.exe's WriteFile calls, each a message of a message-mode pipe.
+add_executable(write_calls_tests windows/write_calls_test.cpp)
+target_link_libraries(write_calls_tests PRIVATE
+  tetradix_test_support tetradix_warnings GTest::gtest)
+
 # The ZIP's README and manual against tetradix.exe.
 add_executable(documents_tests windows/documents_test.cpp)
 target_link_libraries(documents_tests PRIVATE
@@ -43,13 +48,16 @@ add_test(NAME stuck_output_tests COMMAND stuck_output_tests $<TARGET_FILE:tetrad
 # Past the test's own deadlines: a hang fails, never holds up the run.
 set_tests_properties(stuck_output_tests PROPERTIES TIMEOUT 120)
 
+add_test(NAME write_calls_tests COMMAND write_calls_tests $<TARGET_FILE:tetradix>)
+set_tests_properties(write_calls_tests PROPERTIES TIMEOUT 120)
+
 add_test(NAME documents_tests
   COMMAND documents_tests $<TARGET_FILE:tetradix> ${PROJECT_SOURCE_DIR})
 # A session that never ends fails the test instead of holding up the run.
 set_tests_properties(documents_tests PROPERTIES TIMEOUT 300)
 
 set_tests_properties(engine_tests console_tests read_integer_tests stuck_output_tests
-  documents_tests PROPERTIES FIXTURES_REQUIRED wine)
+  write_calls_tests documents_tests PROPERTIES FIXTURES_REQUIRED wine)
 
 include(ExternalProject)
 ExternalProject_Add(windows_sessions

@@ -1,0 +1,182 @@
+// The Windows program's WriteFile calls on standard output: one for each
+// flush that holds something, none empty, the same flushes as on POSIX
+// systems. Each call is a message of its own in a message-mode pipe, which
+// the test reads one message at a time.
+//   write_calls_tests PROGRAM   PROGRAM being tetradix.exe
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "crlf.h"
+#include "expected_text.h"
+#include "start_windows_program.h"
+
+namespace tetradix::testing {
+namespace {
+
+std::string program;
+
+// Long enough for Wine under load.
+constexpr DWORD deadline_ms = 30000;
+
+struct handle {
+	HANDLE value = nullptr;
+	handle() = default;
+	handle(const handle &) = delete;
+	handle &operator=(const handle &) = delete;
+	~handle() { close(); }
+	void close()
+	{
+		if (value != nullptr && value != INVALID_HANDLE_VALUE)
+			CloseHandle(value);
+		value = nullptr;
+	}
+};
+
+// A pipe that keeps each write apart: the reading end gets each WriteFile
+// call made on the writing end as one message, however long.
+void make_message_pipe(handle &reading, handle &writing)
+{
+	static int made = 0;
+	const std::string name = "\\\\.\\pipe\\tetradix-write-calls-" +
+				 std::to_string(GetCurrentProcessId()) + "-" +
+				 std::to_string(++made);
+	reading.value = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND,
+					 PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1,
+					 0, 1 << 16, 0, nullptr);
+	ASSERT_NE(reading.value, INVALID_HANDLE_VALUE) << GetLastError();
+	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+	writing.value = CreateFileA(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0,
+				    &inherited, OPEN_EXISTING, 0, nullptr);
+	ASSERT_NE(writing.value, INVALID_HANDLE_VALUE) << GetLastError();
+}
+
+// Every message, until each writing end is closed.
+std::vector<std::string> messages(HANDLE reading)
+{
+	std::vector<std::string> read;
+	std::string message;
+	char chunk[4096];
+	for (;;) {
+		DWORD got = 0;
+		const bool whole = ReadFile(reading, chunk, sizeof chunk, &got, nullptr) != 0;
+		if (!whole && GetLastError() != ERROR_MORE_DATA)
+			return read;
+		message.append(chunk, got);
+		if (whole) {
+			read.push_back(message);
+			message.clear();
+		}
+	}
+}
+
+// Each message followed by a '|', as the flushes are marked below.
+std::string marked(const std::vector<std::string> &writes)
+{
+	std::string text;
+	for (const std::string &written : writes)
+		text += written + "|";
+	return text;
+}
+
+std::string without_marks(std::string text)
+{
+	text.erase(std::remove(text.begin(), text.end(), '|'), text.end());
+	return text;
+}
+
+// The pipe itself: the writes the test makes come out one by one, the
+// long one whole and the empty one too, so that the program's are counted
+// exactly.
+TEST(MessagePipe, KeepsEachWriteApart)
+{
+	handle reading, writing;
+	ASSERT_NO_FATAL_FAILURE(make_message_pipe(reading, writing));
+	const std::vector<std::string> written = {"ab", "", std::string(10000, 'x'), "\r\n"};
+	for (const std::string &bytes : written) {
+		DWORD taken = 0;
+		ASSERT_NE(WriteFile(writing.value, bytes.data(), static_cast<DWORD>(bytes.size()),
+				    &taken, nullptr),
+			  0)
+			<< GetLastError();
+		ASSERT_EQ(taken, bytes.size());
+	}
+	writing.close();
+	EXPECT_EQ(messages(reading.value), written);
+}
+
+// Each line end flushes, and so do each prompt before its read and each
+// screen clear's form feed, which goes out before the screen it begins.
+TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
+{
+	const std::string title = clear + "|Tetradix\n|\n|\n|Enter a 4 digit number : |";
+	const std::string prompts =
+		"\n|  Press 0 and Enter to exit\n|\n|            OR             \n|"
+		"\n|Enter another 4 digit number : |";
+	const std::string expected = title + title + clear + "|Combinations for number 1234\n|\n|" +
+				     general_listing(rows_1234, "|") + prompts + clear +
+				     "|Combinations for number 1111\n|\n|" +
+				     allsame_listing("1111", "|") + prompts + prompts + exit_text +
+				     "|";
+	ASSERT_EQ(without_marks(expected), title_screen + title_screen + heading("1234") +
+						   listing_1234 + prompt_block + heading("1111") +
+						   allsame_listing("1111") + prompt_block +
+						   prompt_block + exit_text);
+
+	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+	handle input_reading, input_writing;
+	ASSERT_NE(CreatePipe(&input_reading.value, &input_writing.value, &inherited, 0), 0);
+	SetHandleInformation(input_writing.value, HANDLE_FLAG_INHERIT, 0);
+	const std::string input = "10000\n1234\n1111\n10000\n0\n";
+	DWORD taken = 0;
+	ASSERT_NE(WriteFile(input_writing.value, input.data(), static_cast<DWORD>(input.size()),
+			    &taken, nullptr),
+		  0);
+	ASSERT_EQ(taken, input.size());
+	input_writing.close();
+	handle reading, writing;
+	ASSERT_NO_FATAL_FAILURE(make_message_pipe(reading, writing));
+	handle nul;
+	nul.value = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+				&inherited, OPEN_EXISTING, 0, nullptr);
+	ASSERT_NE(nul.value, INVALID_HANDLE_VALUE);
+
+	PROCESS_INFORMATION started;
+	ASSERT_TRUE(start_windows_program(program, "", input_reading.value, writing.value,
+					  nul.value, started))
+		<< program << ": " << GetLastError();
+	handle process, thread;
+	process.value = started.hProcess;
+	thread.value = started.hThread;
+	// The program's is the only writing end left: the messages end with it.
+	writing.close();
+	const std::vector<std::string> writes = messages(reading.value);
+	if (WaitForSingleObject(process.value, deadline_ms) != WAIT_OBJECT_0) {
+		TerminateProcess(process.value, 99);
+		FAIL() << "still running after its output ended";
+	}
+	DWORD status = 1;
+	GetExitCodeProcess(process.value, &status);
+	EXPECT_EQ(status, 0U);
+	EXPECT_EQ(marked(writes), with_crlf(expected));
+}
+
+}  // namespace
+}  // namespace tetradix::testing
+
+int main(int argc, char **argv)
+{
+	::testing::InitGoogleTest(&argc, argv);
+	if (argc != 2) {
+		std::fprintf(stderr, "usage: write_calls_tests PROGRAM\n");
+		return 2;
+	}
+	// A path of the build machine, as CTest gives it: Wine's drive Z: is its root.
+	tetradix::testing::program = argv[1][0] == '/' ? std::string("Z:") + argv[1] : argv[1];
+	return RUN_ALL_TESTS();
+}
