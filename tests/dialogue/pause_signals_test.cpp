@@ -177,13 +177,11 @@ TEST_P(StopInsideTheEndingHandler, NeitherStopsNorLeavesThePausesMode)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
 
-// Only signals numbered below SIGTSTP: Linux hands over pending signals
-// lowest first, so after one numbered above it (SIGXCPU, SIGPROF, the
-// real-time ones) the held-off stop comes before the ending, and the
-// program still stops and then ends in the pause's mode. That is a fault
-// of its own, not held here.
+// Signals numbered on both sides of SIGTSTP: Linux hands over pending
+// signals lowest first, so after SIGXCPU or SIGPROF a held-off stop would
+// come before the ending unless the handler throws it away.
 INSTANTIATE_TEST_SUITE_P(Terminal, StopInsideTheEndingHandler,
-			 ::testing::Values(SIGHUP, SIGINT, SIGQUIT, SIGTERM),
+			 ::testing::Values(SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXCPU, SIGPROF),
 			 [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace

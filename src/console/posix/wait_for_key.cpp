@@ -70,6 +70,12 @@ extern "C" void restore_and_end(int signal_number)
 	struct sigaction default_action {};
 	default_action.sa_handler = SIG_DFL;
 	sigaction(signal_number, &default_action, nullptr);
+	// A Ctrl-Z held off while this handler ran would otherwise come first
+	// for a signal numbered above it, and its handler would set the pause's
+	// mode again on continuing: ignoring it throws the pending stop away.
+	struct sigaction ignore_action {};
+	ignore_action.sa_handler = SIG_IGN;
+	sigaction(SIGTSTP, &ignore_action, nullptr);
 	// Still blocked while this handler runs: delivered, with its default
 	// action, as soon as the handler returns, so that the parent sees the
 	// program ended by it, with a core where the default dumps one. A fault
