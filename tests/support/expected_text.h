@@ -39,6 +39,7 @@ inline const std::string clear = "\f";
 inline const std::string title = "Tetradix";
 inline const std::string first_prompt = "Enter a 4 digit number : ";
 inline const std::string later_prompt = "Enter another 4 digit number : ";
+inline const std::string heading_words = "Combinations for number ";
 
 inline const write_pieces title_pieces = {clear, title + "\n", "\n", "\n", first_prompt};
 
@@ -51,7 +52,7 @@ inline const write_pieces exit_pieces = {"\n"};
 
 inline write_pieces heading_pieces(const std::string &number)
 {
-	return {clear, "Combinations for number " + number + "\n", "\n"};
+	return {clear, heading_words + number + "\n", "\n"};
 }
 
 // A listing in the shared layout: the arrangements of each row, each followed
