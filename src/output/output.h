@@ -12,6 +12,10 @@
 
 namespace tetradix {
 
+// The most the buffer holds, and so the most one write is given: a longer
+// text goes out as the buffer fills.
+inline constexpr std::size_t output_capacity = std::size_t{1} << 16;
+
 // Puts std::cout on the program's own buffer, the same on every platform:
 // what was written since the last flush goes to standard output at the
 // next flush, in one call or, where the system takes less, in more, and

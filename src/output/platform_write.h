@@ -1,16 +1,14 @@
 // Each platform's own write of standard output, under the shared buffer;
-// used inside src/output/ alone, and by a test of a clear longer than the
-// buffer.
+// used inside src/output/ alone.
 #ifndef TETRADIX_PLATFORM_WRITE_H
 #define TETRADIX_PLATFORM_WRITE_H
 
 #include <cstddef>
 #include <string>
 
-namespace tetradix {
+#include "output.h"
 
-// The most the buffer holds, and so the most one write is given.
-inline constexpr std::size_t output_capacity = std::size_t{1} << 16;
+namespace tetradix {
 
 struct write_outcome {
 	std::size_t taken;  // how many of the bytes given went out

@@ -88,7 +88,7 @@ void expect_measured_session(const program_run &run, const std::string &input, s
 	ASSERT_FALSE(run.timed_out) << "the session did not end within its time";
 	EXPECT_EQ(run.input_written, input.size()) << "the program stopped reading its input";
 	EXPECT_EQ(exit_status(run), 0);
-	EXPECT_EQ(occurrences(run.out, "Combinations for number "), entries);
+	EXPECT_EQ(occurrences(run.out, heading_words), entries);
 	EXPECT_EQ(check_transcript(input, run.out), "");
 	EXPECT_GT(run.peak_memory_kib, 0) << "no peak memory was read";
 	EXPECT_GT(run.anonymous_memory_kib, 0) << "no anonymous memory was read";

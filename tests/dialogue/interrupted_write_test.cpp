@@ -88,20 +88,9 @@ TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 	// Each line end flushes, and so does each prompt before its read and
 	// the clear: the title screen twice, the listing screen, the prompt
 	// block twice, the exit.
-	const std::vector<std::string> title = {"\f", "Tetradix\n", "\n", "\n",
-						"Enter a 4 digit number : "};
-	const std::vector<std::string> prompt_block = {"\n", "  Press 0 and Enter to exit\n",
-						       "\n", "            OR             \n",
-						       "\n", "Enter another 4 digit number : "};
-	std::vector<std::string> expected;
-	for (const auto *part : {&title, &title})
-		expected.insert(expected.end(), part->begin(), part->end());
-	for (const char *piece : {"\f", "Combinations for number 1111\n", "\n", "\n",
-				  "\t   1111\n \n\n", "Total number of combination : 1\n", "\n"})
-		expected.emplace_back(piece);
-	for (const auto *part : {&prompt_block, &prompt_block})
-		expected.insert(expected.end(), part->begin(), part->end());
-	expected.emplace_back("\n");
+	const write_pieces expected = in_order({title_pieces, title_pieces, heading_pieces("1111"),
+						allsame_listing_pieces("1111"), prompt_pieces,
+						prompt_pieces, exit_pieces});
 	EXPECT_EQ(split_pieces(*calls), expected);
 }
 
@@ -160,9 +149,8 @@ std::size_t in_a_listing(const std::vector<std::string> &writes)
 
 std::size_t at_the_first_prompt(const std::vector<std::string> &writes)
 {
-	return static_cast<std::size_t>(
-		std::find(writes.begin(), writes.end(), "Enter a 4 digit number : ") -
-		writes.begin());
+	return static_cast<std::size_t>(std::find(writes.begin(), writes.end(), first_prompt) -
+					writes.begin());
 }
 
 std::size_t at_the_exit(const std::vector<std::string> &writes)

@@ -18,13 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "crlf.h"
 #include "deadline.h"
 #include "descriptors.h"
-#include "dialogue_writes.h"
 #include "exit_status.h"
 #include "expected_text.h"
 #include "file_text.h"
-#include "platform_write.h"
+#include "output.h"
 #include "program_command.h"
 #include "pty_session.h"
 #include "session_steps.h"
@@ -35,6 +35,12 @@ namespace tetradix::testing {
 namespace {
 
 const std::string clear_sequence = "\x1b[H\x1b[2J\x1b[3J";
+
+// A screen as the terminal shows it after its clear: each line end CR LF.
+std::string after_the_clear(const std::string &screen)
+{
+	return with_crlf(screen.substr(clear.size()));
+}
 
 std::vector<std::string> split_at(const std::string &text, const std::string &separator)
 {
@@ -85,10 +91,10 @@ const std::string file_transcript = title_screen + heading("1234") + listing_123
 TEST(Terminal, ClearsTheScreenForEachNewScreenOnly)
 {
 	pty_session terminal;
-	enter(terminal, "Enter a 4 digit number : ", "10000");
-	enter(terminal, "Enter a 4 digit number : ", "1234");
-	enter(terminal, "Enter another 4 digit number : ", "99999");
-	enter(terminal, "Enter another 4 digit number : ", "0");
+	enter(terminal, first_prompt, "10000");
+	enter(terminal, first_prompt, "1234");
+	enter(terminal, later_prompt, "99999");
+	enter(terminal, later_prompt, "0");
 	ASSERT_TRUE(terminal.wait_for(pause_text));
 	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
 	terminal.type("x");
@@ -99,9 +105,11 @@ TEST(Terminal, ClearsTheScreenForEachNewScreenOnly)
 	const std::vector<std::string> screens = split_at(terminal.screen(), clear_sequence);
 	ASSERT_EQ(screens.size(), 4u) << terminal.screen();
 	EXPECT_EQ(screens[0], "");
-	EXPECT_EQ(screens[1], "Tetradix\r\n\r\n\r\nEnter a 4 digit number : 10000\r\n");
-	EXPECT_EQ(screens[2], "Tetradix\r\n\r\n\r\nEnter a 4 digit number : 1234\r\n");
-	EXPECT_EQ(screens[3].rfind("Combinations for number 1234\r\n\r\n\r\n1234\t", 0), 0u)
+	EXPECT_EQ(screens[1], after_the_clear(title_screen) + "10000\r\n");
+	EXPECT_EQ(screens[2], after_the_clear(title_screen) + "1234\r\n");
+	EXPECT_EQ(screens[3].rfind(after_the_clear(heading("1234") + listing_1234 + prompt_block),
+				   0),
+		  0u)
 		<< screens[3];
 	EXPECT_EQ(terminal.screen().find('\f'), std::string::npos);
 }
@@ -117,8 +125,8 @@ program_start with_term(std::optional<std::string> term)
 std::string clear_under(const program_start &setup)
 {
 	pty_session terminal(setup);
-	EXPECT_TRUE(terminal.wait_for("Tetradix")) << terminal.screen();
-	return terminal.screen().substr(0, terminal.screen().find("Tetradix"));
+	EXPECT_TRUE(terminal.wait_for(title)) << terminal.screen();
+	return terminal.screen().substr(0, terminal.screen().find(title));
 }
 
 // Each terminal is cleared in its own language: byte for byte what the
@@ -204,10 +212,10 @@ class PaddedClear : public ::testing::TestWithParam<padded_clear> {};
 TEST_P(PaddedClear, IsWhatClearWrites)
 {
 	const own_terminfo terminfo(GetParam().clear);
-	// "Tetradix" after it, as the program writes it after its clear.
+	// The title after it, as the program writes it after its clear.
 	program_start clear_itself;
 	clear_itself.program = "sh";
-	clear_itself.arguments = {"-c", "clear && echo Tetradix"};
+	clear_itself.arguments = {"-c", "clear && echo " + shell_quoted(title)};
 	const std::string reference = clear_under(terminfo.running(clear_itself));
 	ASSERT_NE(reference, "");
 	if (GetParam().longer_than_the_output_buffer) {
@@ -263,8 +271,9 @@ TEST(MixedStreams, InputAPipeOutputATerminal)
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << "no key was typed";
 	const std::vector<std::string> screens = split_at(terminal.screen(), clear_sequence);
 	ASSERT_EQ(screens.size(), 3u) << terminal.screen();
-	EXPECT_EQ(screens[1], "Tetradix\r\n\r\n\r\nEnter a 4 digit number : ");
-	EXPECT_EQ(screens[2].rfind("Combinations for number 1234\r\n\r\n\r\n1234\t", 0), 0u);
+	EXPECT_EQ(screens[1], after_the_clear(title_screen));
+	EXPECT_EQ(screens[2].rfind(after_the_clear(heading("1234") + listing_1234), 0), 0u)
+		<< screens[2];
 	EXPECT_EQ(terminal.screen().find('\f'), std::string::npos);
 	EXPECT_EQ(terminal.screen().find(pause_text), std::string::npos);
 }
@@ -325,9 +334,8 @@ TEST_P(EndOfInputAtTheTerminal, EndsAfterThePause)
 	const bool at_later_prompt = GetParam();
 	pty_session terminal;
 	if (at_later_prompt)
-		enter(terminal, "Enter a 4 digit number : ", "1234");
-	ASSERT_TRUE(terminal.wait_for(at_later_prompt ? "Enter another 4 digit number : "
-						      : "Enter a 4 digit number : "));
+		enter(terminal, first_prompt, "1234");
+	ASSERT_TRUE(terminal.wait_for(at_later_prompt ? later_prompt : first_prompt));
 	terminal.type("\x04");
 	ASSERT_TRUE(terminal.wait_for(pause_text)) << terminal.screen();
 	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
@@ -351,12 +359,12 @@ INSTANTIATE_TEST_SUITE_P(Terminal, EndOfInputAtTheTerminal, ::testing::Bool(),
 TEST(Terminal, EndOfInputRightAfterANumberListsItAndGoesStraightToThePause)
 {
 	pty_session terminal;
-	ASSERT_TRUE(terminal.wait_for("Enter a 4 digit number : ")) << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for(first_prompt)) << terminal.screen();
 	terminal.type("1234\x04");
 	ASSERT_TRUE(terminal.wait_until_read());
 	terminal.type("\x04");
-	ASSERT_TRUE(terminal.wait_for("Combinations for number 1234\r\n")) << terminal.screen();
-	ASSERT_TRUE(terminal.wait_for("Enter another 4 digit number : ")) << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for(after_the_clear(heading("1234")))) << terminal.screen();
+	ASSERT_TRUE(terminal.wait_for(later_prompt)) << terminal.screen();
 	ASSERT_TRUE(terminal.wait_for(pause_text))
 		<< "asked the terminal again after the end of input: " << terminal.screen();
 	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
@@ -422,8 +430,8 @@ TEST(Terminal, AStopBetweenTheBytesOfAKeyLeavesNoneOfItForTheShell)
 TEST(Terminal, AKeyTypedAheadOfThePauseEndsIt)
 {
 	pty_session terminal;
-	enter(terminal, "Enter a 4 digit number : ", "1234");
-	ASSERT_TRUE(terminal.wait_for("Enter another 4 digit number : "));
+	enter(terminal, first_prompt, "1234");
+	ASSERT_TRUE(terminal.wait_for(later_prompt));
 	terminal.type("0\rx");
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
@@ -597,12 +605,6 @@ INSTANTIATE_TEST_SUITE_P(
 				       true}),
 	[](const auto &info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace tetradix::testing
-
-namespace tetradix::testing {
-namespace {
-
 std::string last_line(const std::string &screen)
 {
 	std::string text = screen;
@@ -623,9 +625,9 @@ TEST(JobControlShell, ThePauseIsShownAgainAfterFg)
 		program += shell_quoted(word) + " ";
 	shell.type("stty -g > before; " + program);
 	shell.press("Enter");
-	ASSERT_TRUE(shell.shows("Enter a 4 digit number :")) << shell.screen();
+	ASSERT_TRUE(shell.shows(shown_in_a_pane(first_prompt))) << shell.screen();
 	shell.press("1 2 3 4 Enter");
-	ASSERT_TRUE(shell.shows("Enter another 4 digit number :")) << shell.screen();
+	ASSERT_TRUE(shell.shows(shown_in_a_pane(later_prompt))) << shell.screen();
 	shell.press("0 Enter");
 	const std::string &message = shown_pause_text;
 	ASSERT_TRUE(shell.shows(message)) << shell.screen();

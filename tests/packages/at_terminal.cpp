@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exit_status.h"
+#include "expected_text.h"
 #include "pty_session.h"
 
 namespace tetradix::testing {
@@ -34,15 +35,14 @@ int check_at_terminal(const std::string &term, const std::vector<std::string> &c
 	setup.program = command[0];
 	setup.arguments.assign(command.begin() + 1, command.end());
 	pty_session terminal(setup);
-	if (!terminal.wait_for("Enter a 4 digit number : "))
+	if (!terminal.wait_for(first_prompt))
 		return fail("no first prompt", terminal.screen());
 	terminal.type("1234\r");
 	if (!terminal.wait_for("Total number of combinations : 24") ||
-	    !terminal.wait_for("Enter another 4 digit number : "))
+	    !terminal.wait_for(later_prompt))
 		return fail("no listing of 1234", terminal.screen());
 	terminal.type("0\r");
-	if (!terminal.wait_for("Press any key to continue . . . ") ||
-	    !terminal.wait_for_pause_mode(true))
+	if (!terminal.wait_for(pause_text) || !terminal.wait_for_pause_mode(true))
 		return fail("no pause", terminal.screen());
 	terminal.type("x");
 	if (!exited_with(terminal.next_status().value_or(-1), 0))

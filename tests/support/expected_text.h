@@ -1,57 +1,112 @@
 // The program's texts exactly as it must write them, for building expected
 // transcripts. Through a pipe each screen clear is a form feed.
+//
+// Each text is written here once, as the pieces the program writes it in:
+// a piece ends where the program flushes, so that each piece is one write
+// call. Joined, the pieces are the text; joined with a flush mark, they show
+// where the flushes are.
 #ifndef TETRADIX_TESTS_EXPECTED_TEXT_H
 #define TETRADIX_TESTS_EXPECTED_TEXT_H
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace tetradix::testing {
 
+using write_pieces = std::vector<std::string>;
+
+// The pieces one after the other; with a flush mark, the mark follows each.
+inline std::string joined(const write_pieces &text, const std::string &flush = "")
+{
+	std::string whole;
+	for (const std::string &piece : text)
+		whole += piece + flush;
+	return whole;
+}
+
+// Texts in the order the program writes them, as one list of pieces.
+inline write_pieces in_order(std::initializer_list<write_pieces> texts)
+{
+	write_pieces all;
+	for (const write_pieces &text : texts)
+		all.insert(all.end(), text.begin(), text.end());
+	return all;
+}
+
 inline const std::string clear = "\f";
 
-inline const std::string title_screen = clear + "Tetradix\n\n\nEnter a 4 digit number : ";
+inline const std::string title = "Tetradix";
+inline const std::string first_prompt = "Enter a 4 digit number : ";
+inline const std::string later_prompt = "Enter another 4 digit number : ";
+inline const std::string heading_words = "Combinations for number ";
 
-inline const std::string prompt_block = "\n"
-					"  Press 0 and Enter to exit\n\n"
-					"            OR             \n\n"
-					"Enter another 4 digit number : ";
+inline const write_pieces title_pieces = {clear, title + "\n", "\n", "\n", first_prompt};
+
+inline const write_pieces prompt_pieces = {"\n", "  Press 0 and Enter to exit\n",
+					   "\n", "            OR             \n",
+					   "\n", later_prompt};
 
 // What the exit writes when the pause does not wait.
-inline const std::string exit_text = "\n";
+inline const write_pieces exit_pieces = {"\n"};
 
-// What the pause shows while it waits; a screen read back through tmux
-// drops its trailing blank.
-inline const std::string pause_text = "Press any key to continue . . . ";
-inline const std::string shown_pause_text = pause_text.substr(0, pause_text.size() - 1);
-
-inline std::string heading(const std::string &number)
+inline write_pieces heading_pieces(const std::string &number)
 {
-	return clear + "Combinations for number " + number + "\n\n";
+	return {clear, heading_words + number + "\n", "\n"};
 }
 
 // A listing in the shared layout: the arrangements of each row, each followed
-// by a tab, one space ending the row line and a line holding one space. With
-// a flush marker, the marker follows each of its four flushing line ends.
-inline std::string general_listing(const std::vector<std::vector<std::string>> &rows,
-				   const std::string &flush = "")
+// by a tab, one space ending the row line and a line holding one space. The
+// rows go out in one piece, between the line end before them and the total.
+inline write_pieces general_listing_pieces(const std::vector<std::vector<std::string>> &rows)
 {
-	std::string text = "\n" + flush;
+	std::string row_lines;
 	std::size_t count = 0;
 	for (const auto &row : rows) {
 		for (const auto &arrangement : row)
-			text += arrangement + "\t";
-		text += " \n \n";
+			row_lines += arrangement + "\t";
+		row_lines += " \n \n";
 		count += row.size();
 	}
-	return text + "\n" + flush + "Total number of combinations : " + std::to_string(count) +
-	       "\n" + flush + "\n" + flush;
+	return {"\n", row_lines + "\n",
+		"Total number of combinations : " + std::to_string(count) + "\n", "\n"};
+}
+
+inline write_pieces allsame_listing_pieces(const std::string &arrangement)
+{
+	return {"\n", "\t   " + arrangement + "\n \n\n", "Total number of combination : 1\n", "\n"};
+}
+
+inline const std::string title_screen = joined(title_pieces);
+inline const std::string prompt_block = joined(prompt_pieces);
+inline const std::string exit_text = joined(exit_pieces);
+
+// A text as a screen read back (tmux, the console) shows it: without its
+// trailing blanks.
+inline std::string shown_in_a_pane(const std::string &text)
+{
+	return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// What the pause shows while it waits.
+inline const std::string pause_text = "Press any key to continue . . . ";
+inline const std::string shown_pause_text = shown_in_a_pane(pause_text);
+
+inline std::string heading(const std::string &number)
+{
+	return joined(heading_pieces(number));
+}
+
+// With a flush mark, the mark follows each of the listing's four flushes.
+inline std::string general_listing(const std::vector<std::vector<std::string>> &rows,
+				   const std::string &flush = "")
+{
+	return joined(general_listing_pieces(rows), flush);
 }
 
 inline std::string allsame_listing(const std::string &arrangement, const std::string &flush = "")
 {
-	return "\n" + flush + "\t   " + arrangement + "\n \n\n" + flush +
-	       "Total number of combination : 1\n" + flush + "\n" + flush;
+	return joined(allsame_listing_pieces(arrangement), flush);
 }
 
 // Rows worked out by hand from the arrangement orders: 1234 through the

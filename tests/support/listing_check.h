@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "text_search.h"
+
 namespace tetradix::testing {
 
 // The four digits of an entry: thousands (the whole quotient, so it can
@@ -47,10 +49,7 @@ inline std::string parse_listing(const std::string &text, parsed_listing &out)
 {
 	if (text.empty() || text.back() != '\n')
 		return "does not end with a line end";
-	std::vector<std::string> lines;
-	std::istringstream in(text);
-	for (std::string line; std::getline(in, line);)
-		lines.push_back(line);
+	const std::vector<std::string> lines = split_lines(text);
 	const std::size_t n = lines.size();
 	if (n < 6 || !lines[0].empty() || !lines[n - 3].empty() || !lines[n - 1].empty())
 		return "bad frame";

@@ -24,8 +24,8 @@ inline void enter(pty_session &terminal, const std::string &prompt, const std::s
 // Brings the program to the pause and checks the pause's terminal mode.
 inline void reach_pause(pty_session &terminal)
 {
-	enter(terminal, "Enter a 4 digit number : ", "1234");
-	enter(terminal, "Enter another 4 digit number : ", "0");
+	enter(terminal, first_prompt, "1234");
+	enter(terminal, later_prompt, "0");
 	ASSERT_TRUE(terminal.wait_for(pause_text)) << terminal.screen();
 	ASSERT_TRUE(terminal.wait_for_pause_mode(true));
 	const termios now = terminal.settings();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "expected_text.h"
+
 namespace tetradix::testing {
 
 // How many times part stands in text, none of them overlapping.
@@ -24,8 +26,7 @@ inline std::size_t occurrences(const std::string &text, const std::string &part)
 // How many prompts a session's output shows, first and later alike.
 inline std::size_t prompts(const std::string &out)
 {
-	return occurrences(out, "Enter a 4 digit number : ") +
-	       occurrences(out, "Enter another 4 digit number : ");
+	return occurrences(out, first_prompt) + occurrences(out, later_prompt);
 }
 
 // Arrangements written out by hand: separated by blanks, rows by " / ".
@@ -66,14 +67,15 @@ inline std::vector<std::string> all_of(const std::vector<std::vector<std::string
 inline std::optional<std::vector<std::vector<std::string>>>
 listing_rows_in(const std::string &out, const std::string &entry)
 {
-	const std::string heading = "Combinations for number " + entry + "\n";
-	const std::size_t start = out.find(heading);
+	// The heading's line and the blank one under it, after the clear.
+	const std::string above = heading(entry).substr(clear.size());
+	const std::size_t start = out.find(above);
 	const std::size_t end = out.find("Total number of combination", start);
 	if (start == std::string::npos || end == std::string::npos)
 		return std::nullopt;
 	std::vector<std::vector<std::string>> rows;
 	for (const std::string &line :
-	     split_lines(out.substr(start + heading.size(), end - start - heading.size()))) {
+	     split_lines(out.substr(start + above.size(), end - start - above.size()))) {
 		std::vector<std::string> row;
 		std::istringstream cells(line);
 		for (std::string cell; std::getline(cells, cell, '\t');) {

@@ -68,7 +68,7 @@ const char *const run_at_console = "\"$LAUNCHER\" \"$PROGRAM\"";
 // to tell a Wine that has not started it from one that is stuck.
 void wait_for_first_prompt(console_session &console)
 {
-	ASSERT_TRUE(console.shows("Enter a 4 digit number :"))
+	ASSERT_TRUE(console.shows(shown_in_a_pane(first_prompt)))
 		<< console.screen() << output_of("ps -eo pid,ppid,stat,etime,args");
 	ASSERT_TRUE(console.console_ready());
 }
@@ -78,7 +78,7 @@ void reach_pause(console_session &console)
 	ASSERT_NO_FATAL_FAILURE(wait_for_first_prompt(console));
 	console.type("1234");
 	console.press("Enter");
-	ASSERT_TRUE(console.shows("Enter another 4 digit number :")) << console.screen();
+	ASSERT_TRUE(console.shows(shown_in_a_pane(later_prompt))) << console.screen();
 	console.type("0");
 	console.press("Enter");
 	ASSERT_TRUE(console.shows(shown_pause_text)) << console.screen();
@@ -94,19 +94,19 @@ TEST(Console, ClearsTheScreenForEachNewScreenAndPausesForOneKey)
 	ASSERT_TRUE(eventually([&] {
 		const std::string shown = console.screen();
 		return shown.find("10000") == std::string::npos &&
-		       shown.find("Enter a 4 digit number :") != std::string::npos;
+		       shown.find(shown_in_a_pane(first_prompt)) != std::string::npos;
 	})) << console.screen();
-	EXPECT_EQ(console.first_line(), "Tetradix");
+	EXPECT_EQ(console.first_line(), title);
 	console.type("1234");
 	console.press("Enter");
-	ASSERT_TRUE(console.shows("Enter another 4 digit number :")) << console.screen();
-	EXPECT_EQ(console.first_line(), "Combinations for number 1234");
-	EXPECT_EQ(console.screen().find("Tetradix"), std::string::npos);
+	ASSERT_TRUE(console.shows(shown_in_a_pane(later_prompt))) << console.screen();
+	EXPECT_EQ(console.first_line(), heading_words + "1234");
+	EXPECT_EQ(console.screen().find(title), std::string::npos);
 	// Refused at the later prompt: the prompt block again, no clear.
 	console.type("99999");
 	console.press("Enter");
-	ASSERT_TRUE(console.shows("Enter another 4 digit number :", 2)) << console.screen();
-	EXPECT_EQ(console.first_line(), "Combinations for number 1234");
+	ASSERT_TRUE(console.shows(shown_in_a_pane(later_prompt), 2)) << console.screen();
+	EXPECT_EQ(console.first_line(), heading_words + "1234");
 
 	console.type("0");
 	console.press("Enter");
@@ -148,7 +148,7 @@ TEST(Console, AKeyTypedAheadOfThePauseEndsIt)
 	ASSERT_NO_FATAL_FAILURE(wait_for_first_prompt(console));
 	console.type("1234");
 	console.press("Enter");
-	ASSERT_TRUE(console.shows("Enter another 4 digit number :")) << console.screen();
+	ASSERT_TRUE(console.shows(shown_in_a_pane(later_prompt))) << console.screen();
 	console.press("0 Enter x");
 	EXPECT_EQ(console.status(), 0) << console.screen();
 	EXPECT_TRUE(console.settings_as_before());
@@ -164,7 +164,7 @@ TEST(MixedStreams, InputAConsoleOutputAFile)
 			return out && out->find(text) != std::string::npos;
 		});
 	};
-	ASSERT_TRUE(written("Enter a 4 digit number : "));
+	ASSERT_TRUE(written(first_prompt));
 	ASSERT_TRUE(console.console_ready());
 	console.press("1 2 3 4 Enter 0 Enter");
 	ASSERT_TRUE(written(shown_pause_text));
@@ -191,7 +191,7 @@ TEST_P(LostAtThePause, IsReportedAtOnceWithoutWaiting)
 				std::to_string(limit) + " " + run_at_console + " > out 2> err");
 	ASSERT_TRUE(eventually([&] {
 		const std::optional<std::string> out = file_text(console.path("out"));
-		return out && out->find("Enter a 4 digit number : ") != std::string::npos;
+		return out && out->find(first_prompt) != std::string::npos;
 	}));
 	ASSERT_TRUE(console.console_ready());
 	console.press("1 2 3 4 Enter 0 Enter");
@@ -213,7 +213,7 @@ TEST(MixedStreams, InputAPipeOutputAConsole)
 {
 	console_session console("printf '1234\\n0\\n' | " + std::string(run_at_console));
 	EXPECT_EQ(console.status(), 0) << "no key was pressed";
-	EXPECT_EQ(console.first_line(), "Combinations for number 1234");
+	EXPECT_EQ(console.first_line(), heading_words + "1234");
 	EXPECT_EQ(console.screen().find(shown_pause_text), std::string::npos);
 }
 
@@ -226,7 +226,7 @@ TEST(MixedStreams, InputTheNulDevice)
 	console_session console("\"$LAUNCHER\" " + shell_quoted(TETRADIX_WITH_NUL) + " input" +
 				" \"Z:$(printf %s \"$PROGRAM\" | tr / '\\\\')\"");
 	EXPECT_EQ(console.status(), 0) << console.screen();
-	EXPECT_EQ(console.first_line(), "Tetradix");
+	EXPECT_EQ(console.first_line(), title);
 	EXPECT_EQ(console.screen().find(shown_pause_text), std::string::npos);
 }
 
