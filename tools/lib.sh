@@ -196,6 +196,8 @@ near_figure() {
 runs_session() {
 	local run=$1 output
 	quietly eval "${run%% && *}" </dev/null
-	output=$(printf '1234\n0\n' | eval "${run#* && }") || fail "'$run' fails the session"
+	# From a here-string, written whole before the program starts: a writer
+	# in a pipeline could meet a program that has already ended.
+	output=$(eval "${run#* && }" <<<$'1234\n0') || fail "'$run' fails the session"
 	holds "$output" "$(total_line 24)"
 }
