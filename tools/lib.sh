@@ -46,3 +46,158 @@ batch_entries() {
 	quietly cmake --build --preset bench --target tetradix_record
 	build/bench/bench/tetradix_record "$1" /dev/null
 }
+
+# The tool's temporary folder, $work, which goes on the tool's exit, however
+# it comes, with every Wine server that the tool started by start_wine: a
+# failed check leaves nothing running and nothing behind.
+make_work() {
+	work=$(mktemp -d)
+	trap clean_up EXIT
+}
+wine_runs=()
+clean_up() {
+	local wine_run
+	for wine_run in "${wine_runs[@]}"; do "$wine_run" --stop || true; done
+	rm -rf "$work"
+}
+
+# Starts a build's Wine server by its wine-run; the tool's exit stops it,
+# unless stop_wine has.
+start_wine() {
+	wine_runs+=("$1")
+	"$1" --start || fail "$1 --start failed"
+}
+stop_wine() {
+	local wine_run left=()
+	for wine_run in "${wine_runs[@]}"; do
+		[ "$wine_run" = "$1" ] || left+=("$wine_run")
+	done
+	wine_runs=("${left[@]}")
+	"$1" --stop
+}
+
+# The gates that the tools apply, each one here so that tools/self-test can
+# feed it what it must refuse.
+
+# The folder of those known-bad cases, which the lint's sources leave out.
+gate_fixtures=tests/gates
+
+# Fails unless the text holds the line part; reads all of it first, so that
+# no writer in a pipeline meets a closed pipe.
+holds() {
+	grep -qF -- "$2" <<<"$1" || fail "no '$2' in: ${1:0:300}"
+}
+
+# Fails unless clang-format leaves each C++ file as it is.
+formatted() {
+	clang-format --dry-run --Werror "$@" || fail "clang-format would change the layout"
+}
+
+# Fails on any clang-tidy finding in the units, with the compile commands
+# of the build folder.
+tidy_clean() {
+	clang-tidy -p "$1" --quiet "${@:2}" || fail "clang-tidy has findings"
+}
+
+# The configure presets that cmake offers, in the current folder.
+configure_presets() {
+	local listed
+	listed=$(cmake --list-presets=configure) || fail "cmake lists no presets"
+	# A preset without a display name is listed by its name alone.
+	sed -n 's/^  "\([^"]*\)".*/\1/p' <<<"$listed"
+}
+
+# Fails unless the names are every configure preset that CMakePresets.json
+# gives but the hidden ones, as cmake's own JSON reader reads them.
+every_preset() {
+	local given names script
+	given=$(printf '%s\n' "$@" | sort)
+	script=$(mktemp)
+	cat >"$script" <<-'EOF'
+		file(READ CMakePresets.json presets)
+		string(JSON count LENGTH "${presets}" configurePresets)
+		math(EXPR last "${count} - 1")
+		foreach(i RANGE ${last})
+		  string(JSON name GET "${presets}" configurePresets ${i} name)
+		  string(JSON hidden ERROR_VARIABLE absent GET "${presets}" configurePresets ${i} hidden)
+		  if(NOT hidden)
+		    message("${name}")
+		  endif()
+		endforeach()
+	EOF
+	names=$(cmake -P "$script" 2>&1) || { rm -f "$script"; fail "CMakePresets.json: $names"; }
+	rm -f "$script"
+	names=$(sort <<<"$names")
+	[ "$given" = "$names" ] ||
+		fail "the presets $(tr '\n' ' ' <<<"$given")are not all of $(tr '\n' ' ' <<<"$names")"
+}
+
+# The warning probe (cmake/warning_probe.cpp) in a configured build folder:
+# fails, or builds with a warning, as the second argument says.
+warning_probe() {
+	local folder=$1 expect=$2 log status=0
+	log=$(mktemp)
+	cmake --build "$folder" --target tetradix_warning_probe >"$log" 2>&1 || status=$?
+	local said
+	said=$(tail -5 "$log")
+	grep -q 'unused variable' "$log" || status=none
+	rm -f "$log"
+	case $expect:$status in
+	*:none) fail "no warning from the probe in $folder: $said" ;;
+	warns:0 | fails:[1-9]*) ;;
+	warns:*) fail "a warning fails the build in $folder: $said" ;;
+	fails:*) fail "a warning does not fail the build in $folder" ;;
+	esac
+}
+
+# Fails unless lintian finds no error or warning in the Debian package (info
+# tags are shown).
+lintian_clean() {
+	lintian --fail-on error,warning --info "$1" || fail "lintian refuses $1"
+}
+
+# Fails unless the Windows program imports the system's KERNEL32 and the C
+# runtime msvcrt alone: no DLL that a user would have to find.
+windows_imports() {
+	local headers imports
+	headers=$(x86_64-w64-mingw32-objdump -p "$1") || fail "objdump cannot read $1"
+	imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | sort -u | tr '\n' ' ')
+	[ "$imports" = "KERNEL32.dll msvcrt.dll " ] || fail "$1 imports $imports"
+}
+
+# Fails if a text for a Windows user names what holds on POSIX alone: the
+# terminal's type and database, termios and stty, signals, Ctrl-D, POSIX
+# paths and commands.
+windows_words() {
+	local posix_only text named
+	posix_only='TERM|TERMINFO|terminfo|termios|stty|tty|pty|Ctrl-D|SIG[A-Z]+|signals?|fg|man|printf|POSIX|libtinfo|ncurses|NFS|/dev/[a-z]+|/etc|/usr|/lib|~/\.[a-z]+'
+	for text in "$@"; do
+		if named=$(grep -nwE "$posix_only" "$text"); then
+			fail "$text names what holds on POSIX alone: $named"
+		fi
+	done
+}
+
+# Fails unless the count of instructions is within 1.5% of the document's
+# figure, in millions to one decimal: on one system callgrind's count
+# repeats to within a few instructions, but it differs a little from one
+# Debian 12 system to another (docs/benchmark.md gives the figures). A real
+# drift in the program's work still fails.
+near_figure() {
+	local counted=$1 documented=$2
+	[[ $counted =~ ^[0-9]+$ ]] || fail "no instruction count: '$counted'"
+	awk -v counted="$counted" -v documented="$documented" \
+		'BEGIN { d = counted - documented * 1e6; exit !(d < 0.015 * documented * 1e6 && -d < 0.015 * documented * 1e6) }' ||
+		fail "the document gives $documented million instructions; tools/instructions counts $counted"
+}
+
+# A run command, the build then the program, as a document gives it: the
+# build is made, and the program, fed a short session, must list its total.
+runs_session() {
+	local run=$1 output
+	quietly eval "${run%% && *}" </dev/null
+	# From a here-string, written whole before the program starts: a writer
+	# in a pipeline could meet a program that has already ended.
+	output=$(eval "${run#* && }" <<<$'1234\n0') || fail "'$run' fails the session"
+	holds "$output" "$(total_line 24)"
+}
