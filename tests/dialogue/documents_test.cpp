@@ -167,18 +167,17 @@ std::vector<lines> readme_screens()
 {
 	std::vector<lines> blocks;
 	std::string block;
-	bool inside = false;
+	enum { outside, plain, other } at = outside;
 	for (const std::string &line : split_lines(source_file(readme))) {
-		if (!inside && line == "```") {
-			inside = true;
+		if (at == outside) {
+			if (line.rfind("```", 0) == 0)
+				at = line == "```" ? plain : other;
 			block.clear();
-		} else if (inside && line == "```") {
-			inside = false;
-			blocks.push_back(as_shown(block));
-		} else if (!inside && line.rfind("```", 0) == 0) {
-			inside = true;
-			block = "\x01";  // a block of another kind: left out
-		} else if (inside && block.rfind("\x01", 0) != 0) {
+		} else if (line == "```") {
+			if (at == plain)
+				blocks.push_back(as_shown(block));
+			at = outside;
+		} else {
 			block += line + "\n";
 		}
 	}
