@@ -1,0 +1,264 @@
+// The examples a document shows, each a command as a reader types it and
+// the lines it prints, for a test to run and compare whole. Standard C++
+// only: the POSIX and the Windows documents tests both read their
+// documents through it.
+//
+// Where examples stand, by the document's markup:
+//   markdown  fenced blocks opened by "```console" and closed by "```";
+//   roff      blocks between the requests .EX and .EE, read as man prints
+//             them (\- \e \\ \& \(aq \(ga \(dq \(ti \(ha \(rs; any other
+//             escape, or a request inside, is a problem: what man shows
+//             would not be what the test runs);
+//   indented  any line whose text, after its indent, begins with the
+//             prompt; the example's lines are those that follow, less that
+//             indent, up to the next prompt line or a line with text
+//             indented less.
+// In a block, a line that begins with the prompt is a command; the lines
+// up to the next command are what it prints. Commands on consecutive lines
+// are one example, run one after the other in one shell, and what follows
+// them is what they print together.
+//
+// What is compared: the lines the example shows and the lines of what its
+// commands write, standard error merged into standard output (2>&1 for
+// the whole run, as a terminal shows both), each after the same one
+// normalisation, as_shown: a CR before a line end dropped; each form feed
+// (a screen clear, through a pipe) dropped, and ending the line before it
+// where that line holds anything, so that each screen begins a line; each
+// tab shown as the blanks up to the next eighth column; blanks at the ends
+// of lines and empty lines at the end removed. Nothing
+// else is forgiven, so an example that shows no message holds that none
+// is written. A status is compared only where the example shows it
+// (`; echo $?` after the command, or `echo %ERRORLEVEL%`).
+#ifndef TETRADIX_TESTS_DOCUMENT_EXAMPLES_H
+#define TETRADIX_TESTS_DOCUMENT_EXAMPLES_H
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tetradix::testing {
+
+enum class example_markup { markdown, roff, indented };
+
+struct document_example {
+	std::size_t line = 0;               // the first command's line, from 1
+	std::vector<std::string> commands;  // as typed, the prompt left out
+	std::vector<std::string> output;    // as_shown
+};
+
+struct document_examples {
+	std::vector<document_example> examples;
+	std::vector<std::string> problems;  // "line N: what", for a test to report
+};
+
+// Lines as a reader sees them, as stated above.
+inline std::vector<std::string> as_shown(const std::string &text)
+{
+	std::vector<std::string> lines;
+	std::string line;
+	std::size_t column = 0;
+	const auto end_line = [&] {
+		line.erase(line.find_last_not_of(' ') + 1);
+		lines.push_back(line);
+		line.clear();
+		column = 0;
+	};
+	for (std::size_t at = 0; at < text.size(); ++at) {
+		const char ch = text[at];
+		if (ch == '\n') {
+			end_line();
+		} else if (ch == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+			continue;
+		} else if (ch == '\f') {
+			if (!line.empty())
+				end_line();
+		} else if (ch == '\t') {
+			const std::size_t blanks = 8 - column % 8;
+			line.append(blanks, ' ');
+			column += blanks;
+		} else {
+			line += ch;
+			// A character of UTF-8 takes one column, whatever its bytes.
+			if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80)
+				++column;
+		}
+	}
+	if (!line.empty())
+		end_line();
+	while (!lines.empty() && lines.back().empty())
+		lines.pop_back();
+	return lines;
+}
+
+namespace detail {
+
+inline std::vector<std::string> split_at_line_ends(const std::string &text)
+{
+	std::vector<std::string> lines;
+	std::size_t from = 0;
+	while (from < text.size()) {
+		std::size_t end = text.find('\n', from);
+		if (end == std::string::npos)
+			end = text.size();
+		std::string line = text.substr(from, end - from);
+		if (!line.empty() && line.back() == '\r')
+			line.pop_back();
+		lines.push_back(line);
+		from = end + 1;
+	}
+	return lines;
+}
+
+// A line of an example block as man prints it; false, with what is
+// wrong, where the line holds what the test cannot read as man does.
+inline bool roff_printed(const std::string &source, std::string &printed, std::string &problem)
+{
+	static const std::pair<const char *, const char *> escapes[] =
+		{{"\\-", "-"},   {"\\e", "\\"},   {"\\\\", "\\"}, {"\\&", ""},    {"\\(aq", "'"},
+		 {"\\(ga", "`"}, {"\\(dq", "\""}, {"\\(ti", "~"}, {"\\(ha", "^"}, {"\\(rs", "\\"}};
+	printed.clear();
+	if (!source.empty() && (source[0] == '.' || source[0] == '\'')) {
+		problem = "a request inside an example: " + source;
+		return false;
+	}
+	for (std::size_t at = 0; at < source.size();) {
+		if (source[at] != '\\') {
+			printed += source[at++];
+			continue;
+		}
+		bool known = false;
+		for (const auto &[escape, shown] : escapes) {
+			const std::string written = escape;
+			if (source.compare(at, written.size(), written) == 0) {
+				printed += shown;
+				at += written.size();
+				known = true;
+				break;
+			}
+		}
+		if (!known) {
+			problem = "an escape the test does not read: " + source.substr(at, 4);
+			return false;
+		}
+	}
+	return true;
+}
+
+inline bool starts_with(const std::string &text, const std::string &part)
+{
+	return text.compare(0, part.size(), part) == 0;
+}
+
+// One block's lines, numbered, into examples.
+inline void read_block(const std::vector<std::pair<std::size_t, std::string>> &block,
+		       const std::string &prompt, document_examples &found)
+{
+	std::vector<document_example> examples;
+	std::string shown;
+	bool after_command = false;
+	const auto finish = [&] {
+		if (!examples.empty())
+			examples.back().output = as_shown(shown);
+		shown.clear();
+	};
+	for (const auto &[number, line] : block) {
+		if (starts_with(line, prompt)) {
+			if (!after_command) {
+				finish();
+				examples.emplace_back();
+				examples.back().line = number;
+			}
+			examples.back().commands.push_back(line.substr(prompt.size()));
+			after_command = true;
+			continue;
+		}
+		after_command = false;
+		if (examples.empty()) {
+			if (!line.empty())
+				found.problems.push_back("line " + std::to_string(number) +
+							 ": output before any command");
+			continue;
+		}
+		shown += line + "\n";
+	}
+	finish();
+	found.examples.insert(found.examples.end(), examples.begin(), examples.end());
+}
+
+}  // namespace detail
+
+// Every example in a document's text, in order. The prompt is what begins
+// a command's line: "$ " in the POSIX documents, "C:\>" in the Windows
+// manual.
+inline document_examples examples_in(const std::string &text, example_markup markup,
+				     const std::string &prompt)
+{
+	document_examples found;
+	const std::vector<std::string> lines = detail::split_at_line_ends(text);
+	std::vector<std::pair<std::size_t, std::string>> block;
+	const auto read = [&] {
+		if (!block.empty())
+			detail::read_block(block, prompt, found);
+		block.clear();
+	};
+	if (markup == example_markup::indented) {
+		std::size_t indent = 0;
+		bool inside = false;
+		for (std::size_t at = 0; at < lines.size(); ++at) {
+			const std::string &line = lines[at];
+			const std::size_t text_at = line.find_first_not_of(' ');
+			const bool blank = text_at == std::string::npos;
+			if (!blank && detail::starts_with(line.substr(text_at), prompt)) {
+				if (!inside || text_at != indent)
+					read();
+				inside = true;
+				indent = text_at;
+			} else if (inside && !blank && text_at < indent) {
+				read();
+				inside = false;
+			}
+			if (inside)
+				block.emplace_back(at + 1, blank ? "" : line.substr(indent));
+		}
+		read();
+		return found;
+	}
+	const bool roff = markup == example_markup::roff;
+	const std::string opening = roff ? ".EX" : "```console";
+	const std::string closing = roff ? ".EE" : "```";
+	bool inside = false;
+	for (std::size_t at = 0; at < lines.size(); ++at) {
+		std::string line = lines[at];
+		const std::size_t number = at + 1;
+		if (!inside) {
+			inside = line == opening;
+			if (inside)
+				block.clear();
+			continue;
+		}
+		if (line == closing) {
+			read();
+			inside = false;
+			continue;
+		}
+		if (roff) {
+			std::string printed;
+			std::string problem;
+			if (!detail::roff_printed(line, printed, problem)) {
+				found.problems.push_back("line " + std::to_string(number) + ": " +
+							 problem);
+				continue;
+			}
+			line = printed;
+		}
+		block.emplace_back(number, line);
+	}
+	if (inside)
+		found.problems.push_back("an example block is never closed");
+	return found;
+}
+
+}  // namespace tetradix::testing
+
+#endif
