@@ -241,6 +241,8 @@ const document documents[] = {
 	{"windows/README.txt", 1},
 };
 
+const std::string pause_message = "Press any key to continue . . .";
+
 class Document : public ::testing::TestWithParam<document> {};
 
 void PrintTo(const document &given, std::ostream *os)
@@ -262,6 +264,66 @@ TEST_P(Document, EveryExampleIsTheProgramsOwn)
 		SCOPED_TRACE(std::string(GetParam().path) + ":" + std::to_string(example.line) +
 			     ": " + example.commands.front());
 		EXPECT_EQ(as_shown(typed.printed[i]), example.output);
+	}
+}
+
+// The numbers a text names: runs of digits, with the minus sign before
+// them. Not those inside a word (MinGW-w64) or naming a width (64-bit).
+std::set<std::string> numbers_in(const std::string &text)
+{
+	static const std::regex number("(^|[^0-9A-Za-z])(-?[0-9]+)(?![0-9]|-bit)");
+	std::set<std::string> numbers;
+	for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
+		numbers.insert((*it)[2]);
+	return numbers;
+}
+
+// What the examples show, commands and output, as one text.
+std::string shown_by(const std::vector<document_example> &examples)
+{
+	std::string shown;
+	for (const document_example &example : examples)
+		for (const lines &part : {example.commands, example.output})
+			for (const std::string &line : part)
+				shown += line + "\n";
+	return shown;
+}
+
+// A sentence gives no number that no example shows: a bound, a count or a
+// digit changed in the prose fails here, however the sentence is worded.
+TEST_P(Document, EveryNumberStandsInAnExample)
+{
+	const std::string text = crlf_as_lf(source_file(GetParam().path));
+	const std::set<std::string> shown =
+		numbers_in(shown_by(examples_in(text, example_markup::indented, "C:\\>").examples));
+	for (const std::string &number : numbers_in(text))
+		EXPECT_EQ(shown.count(number), 1U) << number << " stands in no example";
+}
+
+// A document's text as one line: its lines joined, their indents left out.
+std::string joined(const std::string &path)
+{
+	std::string text;
+	for (const std::string &line : split_lines(crlf_as_lf(source_file(path))))
+		text += line.substr(std::min(line.find_first_not_of(' '), line.size())) + " ";
+	return text;
+}
+
+// The texts a document quotes stand in what its examples show: a message
+// or a word of the output changed in the prose fails here. The failures'
+// messages and the pause's, which no example shows, have tests below.
+TEST_P(Document, EveryQuoteStandsInAnExample)
+{
+	const std::string shown = shown_by(examples_in(crlf_as_lf(source_file(GetParam().path)),
+						       example_markup::indented, "C:\\>")
+						   .examples);
+	const std::string text = joined(GetParam().path);
+	const std::regex quoted("\"([^\"]*)\"");
+	for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it) {
+		const std::string quote = (*it)[1];
+		if (quote.find("REASON") != std::string::npos || quote == pause_message)
+			continue;
+		EXPECT_NE(shown.find(quote), std::string::npos) << quote << " stands in no example";
 	}
 }
 
@@ -397,15 +459,12 @@ TEST(Manual, EveryFailureEndsAsTheExitStatusSays)
 // shows it: it stands in the manual and in the program itself.
 TEST(Manual, ThePausesMessageIsTheProgramsOwn)
 {
-	const std::string message = "Press any key to continue . . .";
-	std::string text;
-	for (const std::string &line : split_lines(crlf_as_lf(source_file("windows/tetradix.txt"))))
-		text += line.substr(std::min(line.find_first_not_of(' '), line.size())) + " ";
-	EXPECT_NE(text.find("\"" + message + "\""), std::string::npos);
+	EXPECT_NE(joined("windows/tetradix.txt").find("\"" + pause_message + "\""),
+		  std::string::npos);
 	const std::optional<std::string> image = file_text(program);
 	ASSERT_TRUE(image) << "cannot read " << program;
-	EXPECT_NE(image->find(message), std::string::npos);
-	EXPECT_EQ(run("1234\r\n0\r\n").out.find(message), std::string::npos) << "in a pipe";
+	EXPECT_NE(image->find(pause_message), std::string::npos);
+	EXPECT_EQ(run("1234\r\n0\r\n").out.find(pause_message), std::string::npos) << "in a pipe";
 }
 
 // "Every line end is written as CR LF: at the console, into a file and into
