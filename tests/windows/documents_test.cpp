@@ -466,9 +466,10 @@ TEST(Manual, EveryFailureEndsAsTheExitStatusSays)
 			<< failures[f].name << ": " << failures[f].session.err;
 }
 
-// "Before it ends, the program shows "Press any key to continue . . ." and
-// waits for a key." A pipe never gets the pause's message, so no example
-// shows it: it stands in the manual and in the program itself.
+// "At the console, the program pauses before it ends. It shows "Press any
+// key to continue . . ." and waits for a key." A pipe never gets the
+// pause's message, so no example shows it: it stands in the manual and in
+// the program itself.
 TEST(Manual, ThePausesMessageIsTheProgramsOwn)
 {
 	EXPECT_NE(joined("windows/tetradix.txt").find("\"" + pause_message + "\""),
