@@ -1,6 +1,8 @@
 // Starts a Windows program with the standard handles given, the rest of
 // the inheritable handles inherited, and no command interpreter to parse
-// its name: for with_nul and the Windows tests.
+// its name: for with_nul and the Windows tests. A command line that wants
+// the command interpreter (a pipe, a redirection, %ERRORLEVEL%) is given
+// to command_interpreter() with "/c".
 #ifndef TETRADIX_SUPPORT_START_WINDOWS_PROGRAM_H
 #define TETRADIX_SUPPORT_START_WINDOWS_PROGRAM_H
 
@@ -10,9 +12,22 @@
 
 namespace tetradix::testing {
 
-// False when it did not start; GetLastError says why.
+// The path of cmd.exe, as Windows gives it to every program in ComSpec.
+inline std::string command_interpreter()
+{
+	char path[MAX_PATH];
+	const DWORD length = GetEnvironmentVariableA("ComSpec", path, sizeof path);
+	if (length > 0 && length < sizeof path)
+		return path;
+	const UINT folder = GetSystemDirectoryA(path, sizeof path);
+	return std::string(path, folder < sizeof path ? folder : 0) + "\\cmd.exe";
+}
+
+// False when it did not start; GetLastError says why. The program runs in
+// folder, or in the caller's own folder when that is empty.
 inline bool start_windows_program(const std::string &program, const std::string &arguments,
-				  HANDLE in, HANDLE out, HANDLE err, PROCESS_INFORMATION &started)
+				  HANDLE in, HANDLE out, HANDLE err, PROCESS_INFORMATION &started,
+				  const std::string &folder = "")
 {
 	STARTUPINFOA startup{};
 	startup.cb = sizeof startup;
@@ -25,7 +40,8 @@ inline bool start_windows_program(const std::string &program, const std::string 
 		command_line += " " + arguments;
 	started = PROCESS_INFORMATION{};
 	return CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
-			      nullptr, nullptr, &startup, &started) != 0;
+			      nullptr, folder.empty() ? nullptr : folder.c_str(), &startup,
+			      &started) != 0;
 }
 
 }  // namespace tetradix::testing

@@ -1,9 +1,8 @@
-// What the ZIP's README and manual tell a Windows user, held against
-// tetradix.exe: every listing they give ("N lists ..."), every entry they
-// quote ("X" lists N, and then ends or not), every key said to end the
-// input, every bound, every text and message they quote, every screen they
-// show, every command said to end by itself, and that they give no time,
-// since nothing the Windows program does waits for one.
+// What the ZIP's manual and README tell a Windows user, held against
+// tetradix.exe. Every example they give is typed into Command Prompt as a
+// reader types it, and what it prints is held whole (document_examples.h
+// says how it is compared). The few facts that no example can show have a
+// test of their own, which names the sentence it holds.
 //   documents_tests PROGRAM SOURCE_FOLDER
 #include <windows.h>
 
@@ -16,13 +15,16 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crlf.h"
+#include "document_examples.h"
 #include "file_text.h"
 #include "run_program.h"
 #include "start_windows_program.h"
@@ -68,8 +70,17 @@ void make_pipe(handle &reading, handle &writing, bool program_reads)
 	SetHandleInformation(program_reads ? writing.value : reading.value, HANDLE_FLAG_INHERIT, 0);
 }
 
-program_run run(const std::string &input, output_to where = output_to::pipe,
-		input_from source = input_from::pipe)
+// What is started, and where: tetradix.exe by itself, or the command
+// interpreter with a command line, in a folder of its own.
+struct started_as {
+	std::string name;
+	std::string arguments;
+	std::string folder;
+	bool errors_in_output = false;  // one pipe for both, as a console shows them
+};
+
+program_run run_as(const started_as &what, const std::string &input,
+		   output_to where = output_to::pipe, input_from source = input_from::pipe)
 {
 	program_run result;
 	if (where != output_to::pipe && where != output_to::closed &&
@@ -95,10 +106,12 @@ program_run run(const std::string &input, output_to where = output_to::pipe,
 		SetHandleInformation(in_writing.value, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
 
 	PROCESS_INFORMATION started;
-	if (!start_windows_program(program, "",
+	if (!start_windows_program(what.name, what.arguments,
 				   source == input_from::pipe ? in_reading.value : in_writing.value,
-				   out_writing.value, err_writing.value, started)) {
-		ADD_FAILURE() << program << ": " << GetLastError();
+				   out_writing.value,
+				   what.errors_in_output ? out_writing.value : err_writing.value,
+				   started, what.folder)) {
+		ADD_FAILURE() << what.name << ": " << GetLastError();
 		return result;
 	}
 	CloseHandle(started.hThread);
@@ -117,6 +130,13 @@ program_run run(const std::string &input, output_to where = output_to::pipe,
 	return result;
 }
 
+// tetradix.exe by itself, in the test's folder.
+program_run run(const std::string &input, output_to where = output_to::pipe,
+		input_from source = input_from::pipe)
+{
+	return run_as({program, "", "", false}, input, where, source);
+}
+
 // The numbers whose listings a session shows, in order.
 std::vector<std::string> listed(const program_run &session)
 {
@@ -128,15 +148,6 @@ std::vector<std::string> listed(const program_run &session)
 	return numbers;
 }
 
-// The rows of the listing of one entry, each row's arrangements in order.
-std::vector<lines> listing_rows(const std::string &entry)
-{
-	const std::optional<std::vector<lines>> rows =
-		listing_rows_in(crlf_as_lf(run(entry + "\r\n").out), entry);
-	EXPECT_TRUE(rows) << entry << " is not listed";
-	return rows.value_or(std::vector<lines>{});
-}
-
 std::string source_file(const std::string &path)
 {
 	const std::optional<std::string> text = file_text(source_folder + "/" + path);
@@ -144,16 +155,193 @@ std::string source_file(const std::string &path)
 	return text.value_or("");
 }
 
-// A document's prose as one line: its lines joined, their indents left out.
-std::string prose(const std::string &path)
+// A folder of the test's own, removed with all it holds at the end.
+struct own_folder {
+	std::string path;
+	own_folder()
+	{
+		char temporary[MAX_PATH];
+		EXPECT_NE(GetTempPathA(sizeof temporary, temporary), 0U);
+		path = std::string(temporary) + "tetradix-documents-" +
+		       std::to_string(GetCurrentProcessId());
+		// One left by a run that was stopped is used again.
+		EXPECT_TRUE(CreateDirectoryA(path.c_str(), nullptr) != 0 ||
+			    GetLastError() == ERROR_ALREADY_EXISTS)
+			<< path;
+	}
+	own_folder(const own_folder &) = delete;
+	own_folder &operator=(const own_folder &) = delete;
+	~own_folder()
+	{
+		WIN32_FIND_DATAA found;
+		const HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+		if (search != INVALID_HANDLE_VALUE) {
+			do
+				DeleteFileA((path + "\\" + found.cFileName).c_str());
+			while (FindNextFileA(search, &found) != 0);
+			FindClose(search);
+		}
+		RemoveDirectoryA(path.c_str());
+	}
+};
+
+// What each example prints, typed one after another into one Command
+// Prompt, as a reader types them: a status line reads the status that the
+// example before it left. They run in a folder of their own that holds
+// tetradix.exe, as the folder a reader starts it in. A line that marks
+// each example's end tells apart what each printed; echo leaves the status
+// as it is.
+struct examples_run {
+	std::vector<std::string> printed;
+	std::string whole;  // as written, CR LF and form feeds kept
+};
+
+examples_run run_examples(const std::vector<document_example> &examples)
+{
+	const std::string marker = "-- end of example " + std::to_string(GetCurrentProcessId());
+	own_folder folder;
+	EXPECT_NE(CopyFileA(program.c_str(), (folder.path + "\\tetradix.exe").c_str(), FALSE), 0)
+		<< GetLastError();
+	std::string script = "@echo off\r\n";
+	for (const document_example &example : examples) {
+		for (const std::string &command : example.commands)
+			script += command + "\r\n";
+		script += "echo " + marker + "\r\n";
+	}
+	// Beside the folder, not in it: the examples see only what a reader's
+	// folder holds.
+	const std::string script_path = folder.path + ".cmd";
+	{
+		std::ofstream file(script_path, std::ios::binary);
+		file << script;
+	}
+	const program_run typed =
+		run_as({command_interpreter(), "/c \"" + script_path + "\"", folder.path, true},
+		       "");
+	DeleteFileA(script_path.c_str());
+	examples_run result;
+	result.whole = typed.out;
+	std::string printed;
+	for (const std::string &line : split_lines(crlf_as_lf(typed.out))) {
+		if (line == marker) {
+			result.printed.push_back(printed);
+			printed.clear();
+		} else {
+			printed += line + "\n";
+		}
+	}
+	EXPECT_EQ(printed, "") << "after the last example";
+	return result;
+}
+
+struct document {
+	const char *path;
+	std::size_t examples;  // at least this many
+};
+
+const document documents[] = {
+	{"windows/tetradix.txt", 13},
+	{"windows/README.txt", 1},
+};
+
+const std::string pause_message = "Press any key to continue . . .";
+
+class Document : public ::testing::TestWithParam<document> {};
+
+void PrintTo(const document &given, std::ostream *os)
+{
+	*os << given.path;
+}
+
+// Every example, run: what it prints, whole, and the status it shows.
+TEST_P(Document, EveryExampleIsTheProgramsOwn)
+{
+	const document_examples found = examples_in(crlf_as_lf(source_file(GetParam().path)),
+						    example_markup::indented, "C:\\>");
+	EXPECT_EQ(found.problems, lines{});
+	ASSERT_GE(found.examples.size(), GetParam().examples);
+	const examples_run typed = run_examples(found.examples);
+	ASSERT_EQ(typed.printed.size(), found.examples.size()) << typed.whole;
+	for (std::size_t i = 0; i < found.examples.size(); ++i) {
+		const document_example &example = found.examples[i];
+		SCOPED_TRACE(std::string(GetParam().path) + ":" + std::to_string(example.line) +
+			     ": " + example.commands.front());
+		EXPECT_EQ(as_shown(typed.printed[i]), example.output);
+	}
+}
+
+// The numbers a text names: runs of digits, with the minus sign before
+// them. Not those inside a word (MinGW-w64) or naming a width (64-bit).
+std::set<std::string> numbers_in(const std::string &text)
+{
+	static const std::regex number("(^|[^0-9A-Za-z])(-?[0-9]+)(?![0-9]|-bit)");
+	std::set<std::string> numbers;
+	for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
+		numbers.insert((*it)[2]);
+	return numbers;
+}
+
+// What the examples show, commands and output, as one text.
+std::string shown_by(const std::vector<document_example> &examples)
+{
+	std::string shown;
+	for (const document_example &example : examples)
+		for (const lines &part : {example.commands, example.output})
+			for (const std::string &line : part)
+				shown += line + "\n";
+	return shown;
+}
+
+// A sentence gives no number that no example shows: a bound, a count or a
+// digit changed in the prose fails here, however the sentence is worded.
+TEST_P(Document, EveryNumberStandsInAnExample)
+{
+	const std::string text = crlf_as_lf(source_file(GetParam().path));
+	const std::set<std::string> shown =
+		numbers_in(shown_by(examples_in(text, example_markup::indented, "C:\\>").examples));
+	for (const std::string &number : numbers_in(text))
+		EXPECT_EQ(shown.count(number), 1U) << number << " stands in no example";
+}
+
+// A document's text as one line: its lines joined, their indents left out.
+std::string joined(const std::string &path)
 {
 	std::string text;
-	for (std::string line : split_lines(crlf_as_lf(source_file(path)))) {
-		line.erase(0, line.find_first_not_of(' '));
-		text += line + " ";
-	}
+	for (const std::string &line : split_lines(crlf_as_lf(source_file(path))))
+		text += line.substr(std::min(line.find_first_not_of(' '), line.size())) + " ";
 	return text;
 }
+
+// The texts the documents quote stand in what their examples show: a
+// message or a word of the output changed in the prose fails here. The
+// failures' messages and the pause's, which no example shows, have tests
+// below.
+TEST(Zip, EveryQuoteStandsInAnExample)
+{
+	std::size_t checked = 0;
+	for (const document &given : documents) {
+		SCOPED_TRACE(given.path);
+		const std::string shown = shown_by(examples_in(crlf_as_lf(source_file(given.path)),
+							       example_markup::indented, "C:\\>")
+							   .examples);
+		const std::string text = joined(given.path);
+		const std::regex quoted("\"([^\"]*)\"");
+		for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end;
+		     ++it) {
+			const std::string quote = (*it)[1];
+			if (quote.find("REASON") != std::string::npos || quote == pause_message)
+				continue;
+			EXPECT_NE(shown.find(quote), std::string::npos)
+				<< quote << " stands in no example";
+			++checked;
+		}
+	}
+	EXPECT_GE(checked, 3U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zip, Document, ::testing::ValuesIn(documents), [](const auto &info) {
+	return std::string(std::strchr(info.param.path, 'R') ? "Readme" : "Manual");
+});
 
 // The system's own words for a write that fails with this error, as a
 // message box would give them, without the line end.
@@ -174,7 +362,8 @@ std::string write_failure_of(HANDLE output)
 	return system_words(GetLastError());
 }
 
-// The C runtime's words for a read of a handle open only for writing.
+// The C runtime's words for a read of standard input that cannot be read:
+// a handle open only for writing.
 std::string read_failure_words()
 {
 	handle reading, writing;
@@ -208,7 +397,7 @@ std::vector<failure> reported_failures()
 		 write_failure_of(nullptr)},
 		{"a pipe whose reader has gone", run("1234\r\n0\r\n", output_to::broken_pipe),
 		 write_failure_of(writing.value)},
-		{"standard input open only for writing",
+		{"standard input that cannot be read",
 		 run("", output_to::pipe, input_from::write_only), read_failure_words()},
 	};
 }
@@ -221,343 +410,115 @@ bool writes(const failure &failed, std::string quoted)
 	return failed.session.err == quoted + "\r\n";
 }
 
-struct document {
-	const char *path;
-	std::size_t listings;  // at least this many "N lists ..."
-	std::size_t entries;   // quoted entries
-	bool lower_bound;      // gives the lowest number listed
-	bool every_failure;    // quotes the message of every failure
-	std::size_t screens;   // screens shown
-	std::size_t commands;  // commands said to end by themselves
-};
-
-const document documents[] = {
-	{"windows/tetradix.txt", 8, 3, true, true, 2, 1},
-	{"windows/README.txt", 0, 2, true, false, 0, 0},
-};
-
-class Document : public ::testing::TestWithParam<document> {};
-
-void PrintTo(const document &given, std::ostream *os)
+// The manual's EXIT STATUS section: its items, each "    N   " and what
+// follows up to the next, joined into one line.
+std::vector<std::pair<int, std::string>> exit_statuses()
 {
-	*os << given.path;
-}
-
-TEST_P(Document, EveryListingIsTheProgramsOwn)
-{
-	const std::string text = prose(GetParam().path);
-	const std::regex given("(-?[0-9]+) lists ((?:(?:-?[0-9][-0-9]*|/|\\.\\.\\.) ?)+)");
-	std::size_t checked = 0;
-	for (std::sregex_iterator it(text.begin(), text.end(), given), end; it != end; ++it) {
-		SCOPED_TRACE(it->str());
-		const std::vector<lines> stated = rows_of((*it)[2]);
-		const std::vector<lines> rows = listing_rows((*it)[1]);
-		ASSERT_EQ(stated.size(), rows.size());
-		for (std::size_t r = 0; r < rows.size(); ++r)
-			EXPECT_TRUE(row_matches(stated[r], rows[r], "..."))
-				<< "row " << r + 1 << " is " << ::testing::PrintToString(rows[r]);
-		++checked;
+	const lines page = split_lines(crlf_as_lf(source_file("windows/tetradix.txt")));
+	std::vector<std::pair<int, std::string>> items;
+	const std::regex begins("^    ([0-9]+)   (.*)");
+	auto line = std::find(page.begin(), page.end(), "EXIT STATUS");
+	EXPECT_NE(line, page.end()) << "no EXIT STATUS section";
+	for (line = line == page.end() ? line : line + 1;
+	     line != page.end() && (line->empty() || (*line)[0] == ' '); ++line) {
+		std::smatch number;
+		if (std::regex_match(*line, number, begins))
+			items.emplace_back(std::stoi(number[1]), number[2]);
+		else if (!items.empty())
+			items.back().second +=
+				" " +
+				line->substr(std::min(line->find_first_not_of(' '), line->size()));
 	}
-	EXPECT_GE(checked, GetParam().listings);
+	return items;
 }
 
-// "X" lists N, what follows the entry's line being read or not: another
-// number after it must be listed unless "and then ends".
-TEST_P(Document, EveryQuotedEntryListsWhatItSays)
+// EXIT STATUS: "0 The dialogue ended", and under 1 the messages "tetradix:
+// write error: REASON" and "tetradix: read error: REASON", REASON being
+// Windows' or the C runtime's words. No example can make a write or a read
+// fail; each failure's message, quoted under the status it ends with, is
+// what it writes, and every failure's is quoted. (The examples show status
+// 0.)
+TEST(Manual, EveryFailureEndsAsTheExitStatusSays)
 {
-	const std::string text = prose(GetParam().path);
-	const std::regex entry("\"([^\"]*)\"( and then Ctrl-Z)? lists (-?[0-9]+)( and then ends)?");
-	std::size_t checked = 0;
-	for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
-		SCOPED_TRACE(it->str());
-		const std::string line_end = (*it)[2].matched ? "\x1a" : "\r\n";
-		const program_run session = run(std::string((*it)[1]) + line_end + "5678\r\n");
-		std::vector<std::string> expected{(*it)[3]};
-		if (!(*it)[4].matched)
-			expected.push_back("5678");
-		EXPECT_EQ(listed(session), expected);
-		EXPECT_EQ(session.status, 0);
-		++checked;
-	}
-	EXPECT_GE(checked, GetParam().entries);
-}
-
-// The key said to end the input, on a line of its own between two numbers:
-// the second must not be read, and the program ends as after 0.
-TEST_P(Document, TheKeyThatEndsTheInputEndsIt)
-{
-	const std::string text = prose(GetParam().path);
-	const std::regex ends("Ctrl-([A-Z])(?: and then Enter)? ends the input");
-	std::size_t checked = 0;
-	for (std::sregex_iterator it(text.begin(), text.end(), ends), end; it != end; ++it) {
-		SCOPED_TRACE(it->str());
-		const char key = static_cast<char>(std::string((*it)[1])[0] - 'A' + 1);
-		const program_run session = run("1234\r\n" + std::string(1, key) + "\r\n5678\r\n");
-		EXPECT_EQ(listed(session), std::vector<std::string>{"1234"});
-		EXPECT_EQ(session.status, 0);
-		EXPECT_EQ(session.err, "");
-		++checked;
-	}
-	EXPECT_GE(checked, 1U);
-}
-
-bool lists(std::int64_t number)
-{
-	return listed(run(std::to_string(number) + "\r\n")) ==
-	       std::vector<std::string>{std::to_string(number)};
-}
-
-// "above N" and "up to N": N is listed and the next is not; "down to N": N
-// is listed and the one below is not.
-TEST_P(Document, EveryBoundIsTheProgramsOwn)
-{
-	const std::string text = prose(GetParam().path);
-	const std::regex upper("(?:[Uu]p to|above) ([0-9]+)");
-	const std::regex lower("[Dd]own to (-[0-9]+)");
-	std::size_t uppers = 0, lowers = 0;
-	for (std::sregex_iterator it(text.begin(), text.end(), upper), end; it != end; ++it) {
-		SCOPED_TRACE(it->str());
-		const std::int64_t bound = std::stoll((*it)[1]);
-		EXPECT_TRUE(lists(bound));
-		EXPECT_FALSE(lists(bound + 1));
-		++uppers;
-	}
-	for (std::sregex_iterator it(text.begin(), text.end(), lower), end; it != end; ++it) {
-		SCOPED_TRACE(it->str());
-		const std::int64_t bound = std::stoll((*it)[1]);
-		EXPECT_TRUE(lists(bound));
-		EXPECT_FALSE(lists(bound - 1));
-		++lowers;
-	}
-	EXPECT_GE(uppers, 1U);
-	EXPECT_GE(lowers, GetParam().lower_bound ? 1U : 0U);
-}
-
-// Every quoted message with REASON in it is what the program writes on
-// standard error at one of its failures, the reason in the words the test
-// finds for it; the manual quotes the message of every failure.
-TEST_P(Document, EveryMessageIsTheProgramsOwn)
-{
-	const std::string text = prose(GetParam().path);
-	const std::regex quoted("\"([^\"]*REASON[^\"]*)\"");
 	const std::vector<failure> failures = reported_failures();
 	std::vector<bool> quoted_failure(failures.size());
-	std::size_t checked = 0;
-	for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it) {
-		SCOPED_TRACE(it->str());
-		bool found = false;
-		for (std::size_t f = 0; f < failures.size(); ++f) {
-			if (writes(failures[f], (*it)[1])) {
-				found = quoted_failure[f] = true;
-				EXPECT_EQ(failures[f].session.status, 1) << failures[f].name;
+	std::set<int> statuses;
+	const std::regex quoted("\"([^\"]*REASON[^\"]*)\"");
+	for (const auto &[status, item] : exit_statuses()) {
+		statuses.insert(status);
+		for (std::sregex_iterator it(item.begin(), item.end(), quoted), end; it != end;
+		     ++it) {
+			SCOPED_TRACE(it->str());
+			bool found = false;
+			for (std::size_t f = 0; f < failures.size(); ++f) {
+				if (writes(failures[f], (*it)[1])) {
+					found = quoted_failure[f] = true;
+					EXPECT_EQ(failures[f].session.status, status)
+						<< failures[f].name;
+				}
 			}
-		}
-		EXPECT_TRUE(found) << "no failure writes it";
-		++checked;
-	}
-	EXPECT_GE(checked, 1U);
-	for (std::size_t f = 0; f < failures.size(); ++f) {
-		if (GetParam().every_failure) {
-			EXPECT_TRUE(quoted_failure[f])
-				<< failures[f].name << ": " << failures[f].session.err;
+			EXPECT_TRUE(found) << "no failure writes it";
 		}
 	}
+	EXPECT_EQ(statuses, (std::set<int>{0, 1}));
+	for (std::size_t f = 0; f < failures.size(); ++f)
+		EXPECT_TRUE(quoted_failure[f])
+			<< failures[f].name << ": " << failures[f].session.err;
 }
 
-// Every other quoted text that is no entry is a line the program writes (or
-// its start, before the count, when it ends with a colon), or the pause's
-// message, which a pipe never gets: that stands in the program itself.
-TEST_P(Document, EveryQuotedTextIsTheProgramsOwn)
+// "At the console, the program pauses before it ends. It shows "Press any
+// key to continue . . ." and waits for a key." A pipe never gets the
+// pause's message, so no example shows it: it stands in the manual and in
+// the program itself.
+TEST(Manual, ThePausesMessageIsTheProgramsOwn)
 {
-	const std::string text = prose(GetParam().path);
-	const std::regex quoted("\"([^\"]*)\"( lists| and then)?");
-	std::string transcript;
-	for (const char *entry : {"1234", "1123", "1212", "5155", "7777"})
-		transcript += run(std::string(entry) + "\r\n0\r\n").out;
-	const lines written = split_lines(crlf_as_lf(transcript));
+	EXPECT_NE(joined("windows/tetradix.txt").find("\"" + pause_message + "\""),
+		  std::string::npos);
 	const std::optional<std::string> image = file_text(program);
 	ASSERT_TRUE(image) << "cannot read " << program;
-	for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it) {
-		const std::string quote = (*it)[1];
-		if ((*it)[2].matched || quote.find("REASON") != std::string::npos)
-			continue;
-		SCOPED_TRACE(quote);
-		const bool a_line =
-			std::any_of(written.begin(), written.end(), [&](std::string line) {
-				line.erase(line.find_last_not_of(' ') + 1);
-				return line == quote || (!quote.empty() && quote.back() == ':' &&
-							 line.rfind(quote + " ", 0) == 0);
-			});
-		const bool in_the_program = transcript.find(quote) == std::string::npos &&
-					    image->find(quote) != std::string::npos;
-		EXPECT_TRUE(a_line || in_the_program);
+	EXPECT_NE(image->find(pause_message), std::string::npos);
+	EXPECT_EQ(run("1234\r\n0\r\n").out.find(pause_message), std::string::npos) << "in a pipe";
+}
+
+// "Every line end is written as CR LF: at the console, into a file and into
+// a pipe alike." The examples' comparison forgives the CR; here, into a
+// pipe, no LF comes without it.
+TEST(Manual, EveryLineEndWrittenIsCrLf)
+{
+	const std::string out = run("1234\r\n1123\r\n0\r\n").out;
+	EXPECT_EQ(occurrences(out, "\n"), occurrences(out, "\r\n"));
+	EXPECT_GE(occurrences(out, "\r\n"), 20U);
+}
+
+// "CR LF is read as a line end, and so is LF alone." Every example types CR
+// LF; here LF alone ends each number.
+TEST(Manual, LfAloneIsReadAsALineEnd)
+{
+	EXPECT_EQ(listed(run("1234\n5678\n0\n")), (lines{"1234", "5678"}));
+}
+
+// "At the console, Ctrl-Z and then Enter ends the input. In a file or a
+// pipe, a Ctrl-Z character ends the input wherever it stands. Nothing after
+// it is read." No example can type a Ctrl-Z: on a line of its own, and
+// right after a number, it ends the input as 0 at the later prompt does.
+TEST(Manual, CtrlZEndsTheInput)
+{
+	for (const char *input : {"1234\r\n\x1a\r\n5678\r\n", "1234\x1a"
+							      "5678\r\n"}) {
+		SCOPED_TRACE(::testing::PrintToString(std::string(input)));
+		const program_run session = run(input);
+		EXPECT_EQ(listed(session), lines{"1234"});
+		EXPECT_EQ(session.status, 0);
+		EXPECT_EQ(session.err, "");
 	}
 }
 
-// A screen a document shows: after a line of prose that ends with a colon
-// and a blank line, the lines indented by eight blanks or more, and the
-// blank lines among them. (Commands and file lists are indented by less.)
-std::vector<lines> screens_of(const std::string &path)
+// "The very end of the input is different. There, with no line end after
+// it, a sign alone or a number beyond the 32-bit range ends the program."
+// Command Prompt's echo always ends its line, so no example shows it: the
+// prompt once, status 0; and, with a line end, the prompt again.
+TEST(Manual, TheEndOfInputAfterNoNumberEndsIt)
 {
-	const lines given = split_lines(crlf_as_lf(source_file(path)));
-	std::vector<lines> screens;
-	for (std::size_t i = 0; i + 1 < given.size(); ++i) {
-		if (given[i].empty() || given[i].back() != ':' || !given[i + 1].empty() ||
-		    given[i].find_first_not_of(' ') >= 8)
-			continue;
-		lines screen;
-		for (std::size_t j = i + 2; j < given.size(); ++j) {
-			if (given[j].empty())
-				screen.push_back("");
-			else if (given[j].compare(0, 8, std::string(8, ' ')) == 0)
-				screen.push_back(given[j].substr(8));
-			else
-				break;
-		}
-		while (!screen.empty() && screen.back().empty())
-			screen.pop_back();
-		if (!screen.empty())
-			screens.push_back(screen);
-	}
-	return screens;
-}
-
-// Each screen shown is there, line for line, in a session's transcript,
-// each form feed taken for the start of a line, and blanks at the ends of
-// lines left out.
-TEST_P(Document, EveryScreenIsTheProgramsOwn)
-{
-	std::string transcript = run("1234\r\n0\r\n").out;
-	std::replace(transcript.begin(), transcript.end(), '\f', '\n');
-	lines written = split_lines(crlf_as_lf(transcript));
-	for (std::string &line : written)
-		line.erase(line.find_last_not_of(' ') + 1);
-	const std::vector<lines> screens = screens_of(GetParam().path);
-	for (const lines &screen : screens) {
-		SCOPED_TRACE(::testing::PrintToString(screen));
-		EXPECT_NE(std::search(written.begin(), written.end(), screen.begin(), screen.end()),
-			  written.end());
-	}
-	EXPECT_GE(screens.size(), GetParam().screens);
-}
-
-// "So COMMAND ends by itself with status N": the command run by the
-// command interpreter in a folder of its own, with the program's path for
-// its name, must end within the deadline with that status, the file it
-// writes holding the session.
-TEST_P(Document, EveryCommandEndsAsItSays)
-{
-	const std::string text = prose(GetParam().path);
-	// The command stands on a line of its own: a blank line on each side.
-	const std::regex command("So  ([^ ]+(?: [^ ]+)*)  ends by itself with status ([0-9]+)");
-	std::string path = program;
-	std::replace(path.begin(), path.end(), '/', '\\');
-	char temporary[MAX_PATH];
-	ASSERT_NE(GetTempPathA(sizeof temporary, temporary), 0U);
-	const std::string folder = std::string(temporary) + "tetradix-documents-" +
-				   std::to_string(GetCurrentProcessId());
-	std::size_t checked = 0;
-	for (std::sregex_iterator it(text.begin(), text.end(), command), end; it != end; ++it) {
-		SCOPED_TRACE(it->str());
-		ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) != 0 ||
-			    GetLastError() == ERROR_ALREADY_EXISTS);
-		std::string line = (*it)[1];
-		line.replace(line.find("tetradix.exe"), 12, "\"" + path + "\"");
-		line = "cmd.exe /c " + line;
-		// Not start_windows_program: the command's redirection wants the
-		// command interpreter, and the file it writes a folder of its own.
-		STARTUPINFOA startup{};
-		startup.cb = sizeof startup;
-		PROCESS_INFORMATION started{};
-		ASSERT_NE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-					 folder.c_str(), &startup, &started),
-			  0)
-			<< GetLastError();
-		CloseHandle(started.hThread);
-		const bool ended = WaitForSingleObject(started.hProcess, 60000) == WAIT_OBJECT_0;
-		if (!ended)
-			TerminateProcess(started.hProcess, 99);
-		DWORD status = 99;
-		GetExitCodeProcess(started.hProcess, &status);
-		CloseHandle(started.hProcess);
-		EXPECT_TRUE(ended) << "still running";
-		EXPECT_EQ(std::to_string(status), std::string((*it)[2]));
-		std::smatch written;
-		const std::string given = (*it)[1];
-		ASSERT_TRUE(std::regex_search(given, written, std::regex("> *([^ ]+)")));
-		const std::string file = folder + "\\" + std::string(written[1]);
-		EXPECT_NE(file_text(file).value_or("").find("\fCombinations for number "),
-			  std::string::npos);
-		DeleteFileA(file.c_str());
-		++checked;
-	}
-	RemoveDirectoryA(folder.c_str());
-	EXPECT_GE(checked, GetParam().commands);
-}
-
-// The total lines the manual quotes: the one listing of a single
-// arrangement's whole ("N lists N alone, and its total line reads ..."),
-// and every other listing's up to its count.
-TEST_P(Document, EveryTotalLineIsTheProgramsOwn)
-{
-	const std::string text = prose(GetParam().path);
-	const auto total_line = [](const std::string &entry) {
-		const std::string out = crlf_as_lf(run(entry + "\r\n").out);
-		const std::size_t at = out.find("Total number of combination");
-		return at == std::string::npos ? std::string()
-					       : out.substr(at, out.find('\n', at) - at);
-	};
-	std::size_t checked = 0;
-	const std::regex alone("(-?[0-9]+) lists \\1 alone, and its total line reads \"([^\"]*)\"");
-	for (std::sregex_iterator it(text.begin(), text.end(), alone), end; it != end;
-	     ++it, ++checked)
-		EXPECT_EQ(total_line((*it)[1]), std::string((*it)[2])) << it->str();
-	const std::regex others("Every other listing ends with \"([^\"]*)\" and the count");
-	for (std::sregex_iterator it(text.begin(), text.end(), others), end; it != end;
-	     ++it, ++checked)
-		for (const char *entry : {"1234", "1123", "5155", "1212", "-5"}) {
-			SCOPED_TRACE(entry);
-			EXPECT_EQ(total_line(entry),
-				  std::string((*it)[1]) + " " +
-					  std::to_string(all_of(listing_rows(entry)).size()));
-		}
-	EXPECT_EQ(checked, GetParam().listings > 0 ? 2U : 0U);
-}
-
-// "CR LF is read as a line end" (", and so is LF alone"): numbers ended by
-// each line end the document names are each listed.
-TEST_P(Document, EveryLineEndReadIsOne)
-{
-	const std::string text = prose(GetParam().path);
-	std::smatch said;
-	ASSERT_TRUE(std::regex_search(text, said,
-				      std::regex("CR LF is read as a line end(?:, and so is ([^ "
-						 "]+) alone)?")))
-		<< "no line end read that the test reads";
-	std::vector<std::string> line_ends{"\r\n"};
-	if (said[1].matched) {
-		ASSERT_EQ(said[1], "LF") << "a line end the test cannot type";
-		line_ends.emplace_back("\n");
-	}
-	for (const std::string &end : line_ends) {
-		SCOPED_TRACE(end.size() == 2 ? "CR LF" : "LF");
-		EXPECT_EQ(listed(run("1234" + end + "5678" + end + "0" + end)),
-			  (std::vector<std::string>{"1234", "5678"}));
-	}
-}
-
-// "At the very end of the input, with no line end after it, a sign alone or
-// a number beyond the 32-bit range ends the program": the prompt once,
-// status 0; and, with a line end, the prompt again.
-TEST_P(Document, TheEndOfInputAfterNoNumberEndsIt)
-{
-	const std::string text = prose(GetParam().path);
-	const std::string sentence =
-		"At the very end of the input, with no line end after it, a sign alone or a "
-		"number beyond the 32-bit range ends the program instead";
-	if (GetParam().listings == 0)
-		return;
-	ASSERT_NE(text.find(sentence), std::string::npos);
 	for (const char *entry : {"-", "+", "99999999999"}) {
 		SCOPED_TRACE(entry);
 		const program_run at_the_end = run(entry);
@@ -566,75 +527,6 @@ TEST_P(Document, TheEndOfInputAfterNoNumberEndsIt)
 		EXPECT_EQ(prompts(run(std::string(entry) + "\r\n").out), 2U) << "asked again";
 	}
 }
-
-// The status each failure's message is given with: in the README, "exits
-// with status N" after it; in the manual's EXIT STATUS, the status it is
-// listed under, and 0 for the dialogue's own end.
-TEST_P(Document, EveryExitStatusIsTheProgramsOwn)
-{
-	const std::vector<failure> failures = reported_failures();
-	const auto status_of = [&](const std::string &quoted) {
-		for (const failure &failed : failures)
-			if (writes(failed, quoted))
-				return failed.session.status;
-		ADD_FAILURE() << "no failure writes " << quoted;
-		return -1;
-	};
-	std::size_t checked = 0;
-	const std::string text = prose(GetParam().path);
-	const std::regex after("\"([^\"]*REASON[^\"]*)\"[^\"]*? exits with status ([0-9]+)");
-	for (std::sregex_iterator it(text.begin(), text.end(), after), end; it != end;
-	     ++it, ++checked)
-		EXPECT_EQ(std::to_string(status_of((*it)[1])), std::string((*it)[2])) << it->str();
-
-	// The manual's section: "    N   " begins what ends with status N.
-	const lines page = split_lines(crlf_as_lf(source_file(GetParam().path)));
-	const auto section = std::find(page.begin(), page.end(), "EXIT STATUS");
-	if (section != page.end()) {
-		std::string item;
-		int status = -1;
-		std::set<int> statuses;
-		const auto close_item = [&] {
-			const std::regex quoted("\"([^\"]*REASON[^\"]*)\"");
-			for (std::sregex_iterator it(item.begin(), item.end(), quoted), end;
-			     it != end; ++it, ++checked)
-				EXPECT_EQ(status_of((*it)[1]), status) << (*it)[1];
-			item.clear();
-		};
-		const std::regex begins("^    ([0-9]+)   (.*)");
-		for (auto line = section + 1;
-		     line != page.end() && (line->empty() || (*line)[0] == ' '); ++line) {
-			std::smatch number;
-			if (std::regex_match(*line, number, begins)) {
-				close_item();
-				status = std::stoi(number[1]);
-				statuses.insert(status);
-				item = number[2];
-			} else {
-				item += " " + line->substr(std::min(line->find_first_not_of(' '),
-								    line->size()));
-			}
-		}
-		close_item();
-		EXPECT_EQ(statuses, (std::set<int>{0, 1}));
-		EXPECT_EQ(run("1234\r\n0\r\n").status, 0);
-	}
-	EXPECT_GE(checked, 1U);
-}
-
-// Nothing the Windows program does waits for a time: a time given would be
-// one that holds elsewhere. ("second" is never an ordinal in these texts.)
-TEST_P(Document, GivesNoTime)
-{
-	const std::string text = prose(GetParam().path);
-	const std::regex time("\\b(?:milli)?seconds?\\b|\\bminutes?\\b", std::regex::icase);
-	std::smatch found;
-	EXPECT_FALSE(std::regex_search(text, found, time)) << found.str();
-}
-
-INSTANTIATE_TEST_SUITE_P(Zip, Document, ::testing::ValuesIn(documents), [](const auto &info) {
-	return std::string(std::strchr(info.param.path, 'R') ? "Readme" : "Manual");
-});
 
 }  // namespace
 }  // namespace tetradix::testing
