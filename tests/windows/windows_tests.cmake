@@ -22,10 +22,10 @@ add_executable(documents_tests windows/documents_test.cpp)
 target_link_libraries(documents_tests PRIVATE
   tetradix_test_support tetradix_warnings GTest::gtest)
 
-foreach(suite engine_tests console_tests)
+foreach(suite engine_tests console_tests console_command_tests)
   add_test(NAME ${suite} COMMAND ${suite})
 endforeach()
-# A native build runs those two as they are; the rest needs Wine and the
+# A native build runs those three as they are; the rest needs Wine and the
 # build machine.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   return()
@@ -48,7 +48,7 @@ add_test(NAME documents_tests
 # A session that never ends fails the test instead of holding up the run.
 set_tests_properties(documents_tests PROPERTIES TIMEOUT 300)
 
-set_tests_properties(engine_tests console_tests stuck_output_tests
+set_tests_properties(engine_tests console_tests console_command_tests stuck_output_tests
   documents_tests PROPERTIES FIXTURES_REQUIRED wine)
 
 include(ExternalProject)
