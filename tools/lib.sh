@@ -39,12 +39,17 @@ manual_words() {
 	printf 'distinct arrangement'
 }
 
-# Writes the batch session's entries into the file, as bench/batch_session.h
-# makes them for the benchmarks, by the bench build's recorder.
+# Writes the batch session's entries into the file: every entry from -9999
+# to 9999 listed once, then 0. 0 comes first, since 0 at the later prompt
+# ends the session. bench/batch_session.h makes the same for the
+# benchmarks, and tools/instructions holds the two equal.
 batch_entries() {
-	[ -f build/bench/CMakeCache.txt ] || quietly cmake --preset bench
-	quietly cmake --build --preset bench --target tetradix_record
-	build/bench/bench/tetradix_record "$1" /dev/null
+	{
+		echo 0
+		seq -9999 -1
+		seq 1 9999
+		echo 0
+	} >"$1"
 }
 
 # The tool's temporary folder, $work, which goes on the tool's exit, however

@@ -6,8 +6,8 @@
 namespace tetradix {
 
 // Shaped like std::system, and given only the dialogue's two command lines:
-// "CLS" clears the screen, "PAUSE" (any other line) waits for a key.
-// Returns 0.
+// "CLS" clears the screen and "PAUSE" waits for a key, each returning 0. Any
+// other line is the caller's fault: nothing is done, and the status is 1.
 int console_command(const char *command_line);
 
 }  // namespace tetradix

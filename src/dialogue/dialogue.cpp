@@ -10,9 +10,17 @@ namespace tetradix {
 
 namespace {
 
+// The dialogue's two command lines are fixed: one the console does not know
+// is a fault of the program's own, stopped here rather than passed over.
+void run_console_command(const char *command_line)
+{
+	if (console_command(command_line) != 0)
+		fail("unknown console command", command_line);
+}
+
 void show_title_screen()
 {
-	console_command("CLS");
+	run_console_command("CLS");
 	write_text("Tetradix");
 	line_end_with_flush();
 	line_end_with_flush();
@@ -22,7 +30,7 @@ void show_title_screen()
 
 void show_listing_screen()
 {
-	console_command("CLS");
+	run_console_command("CLS");
 	write_text("Combinations for number ");
 	write_integer(number);
 	line_end_with_flush();
@@ -56,7 +64,7 @@ int leave()
 {
 	line_end_with_flush();
 	exit_if_output_lost();
-	console_command("PAUSE");
+	run_console_command("PAUSE");
 	exit_if_output_lost();
 	return 0;
 }

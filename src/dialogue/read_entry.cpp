@@ -6,7 +6,6 @@
 
 #include "engine.h"
 #include "failure.h"
-#include "read_integer.h"
 
 namespace tetradix {
 
@@ -18,7 +17,7 @@ namespace tetradix {
 // end of input: the stream marks it bad.
 read_result read_entry()
 {
-	if (read_integer(std::cin, number))
+	if (std::cin >> number)
 		return read_result::number_read;
 	if (std::cin.bad()) {
 		const int reason = errno;

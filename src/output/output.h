@@ -57,10 +57,7 @@ inline void write_character(char character)
 template <std::size_t N>
 void write_text(const char (&text)[N])
 {
-	if constexpr (N == 2)
-		write_character(text[0]);
-	else
-		write_text(text, N - 1);
+	write_text(text, N - 1);
 }
 
 // No minimum width, no plus sign, no grouping, a minus sign when negative.

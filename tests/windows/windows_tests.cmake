@@ -1,6 +1,6 @@
-# Windows: the engine's, the console's and the integer reader's own tests
-# run under Wine; whole sessions are driven from the build machine (pipes, a
-# terminal) by a test program built for it, against tetradix.exe under Wine.
+# Windows: the engine's and the console's own tests run under Wine; whole
+# sessions are driven from the build machine (pipes, a terminal) by a test
+# program built for it, against tetradix.exe under Wine.
 add_executable(console_tests windows/key_press_test.cpp)
 target_include_directories(console_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/console/windows)
 target_link_libraries(console_tests PRIVATE
@@ -27,7 +27,7 @@ add_executable(documents_tests windows/documents_test.cpp)
 target_link_libraries(documents_tests PRIVATE
   tetradix_test_support tetradix_warnings GTest::gtest)
 
-foreach(suite engine_tests console_tests read_integer_tests)
+foreach(suite engine_tests console_tests console_command_tests)
   add_test(NAME ${suite} COMMAND ${suite})
 endforeach()
 # A native build runs those three as they are; the rest needs Wine and the
@@ -56,7 +56,7 @@ add_test(NAME documents_tests
 # A session that never ends fails the test instead of holding up the run.
 set_tests_properties(documents_tests PROPERTIES TIMEOUT 300)
 
-set_tests_properties(engine_tests console_tests read_integer_tests stuck_output_tests
+set_tests_properties(engine_tests console_tests console_command_tests stuck_output_tests
   write_calls_tests documents_tests PROPERTIES FIXTURES_REQUIRED wine)
 
 include(ExternalProject)

@@ -1,6 +1,6 @@
 // Waiting for a condition, up to a time limit.
-#ifndef TETRADIX_SUPPORT_DEADLINE_H
-#define TETRADIX_SUPPORT_DEADLINE_H
+#ifndef TETRADIX_TESTS_DEADLINE_H
+#define TETRADIX_TESTS_DEADLINE_H
 
 #include <chrono>
 #include <functional>

@@ -1,6 +1,6 @@
 // A whole file read into memory.
-#ifndef TETRADIX_SUPPORT_FILE_TEXT_H
-#define TETRADIX_SUPPORT_FILE_TEXT_H
+#ifndef TETRADIX_TESTS_FILE_TEXT_H
+#define TETRADIX_TESTS_FILE_TEXT_H
 
 #include <fstream>
 #include <optional>
