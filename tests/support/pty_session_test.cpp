@@ -1,13 +1,16 @@
-// The pseudo-terminal session's own waits: each says no where what it
-// waits for has not happened, and the screen after an end is whole.
+// The terminal sessions' own waits: each says no where what it waits for
+// has not happened, and the screen after an end is whole.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <string>
 
+#include "deadline.h"
 #include "exit_status.h"
+#include "file_text.h"
 #include "pty_session.h"
+#include "tmux_pane.h"
 
 namespace tetradix::testing {
 namespace {
@@ -74,6 +77,19 @@ TEST(PtySession, WaitsForTextThatComesAndNotForTextThatDoesNot)
 	// Past what the waits before took.
 	EXPECT_FALSE(terminal.wait_for("one", 100));
 	ASSERT_TRUE(exited_with(terminal.next_status(), 0));
+}
+
+// As the Windows console's session reads a screen after the program's end:
+// what a process that outlives it writes later is drawn too.
+TEST(TmuxPane, TheScreenAfterTheEndHoldsWhatCameLate)
+{
+	tmux_pane pane("(sleep 0.3; printf late) &\n"
+		       "printf early\n"
+		       "echo 0 > status.new && mv status.new status\n"
+		       "exec sleep 600\n");
+	ASSERT_TRUE(eventually([&] { return file_text(pane.path("status")).has_value(); }));
+	ASSERT_TRUE(pane.drawn_to_the_end());
+	EXPECT_EQ(pane.first_line(), "earlylate");
 }
 
 }  // namespace
