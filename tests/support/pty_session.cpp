@@ -292,8 +292,14 @@ int pty_session::unread_input() const
 	const termios now = settings();
 	termios uncooked = now;
 	uncooked.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+	// A poll that finds less than a read asks for hands on the bytes still
+	// on their way (see wait_until_read): far more than any test types.
+	uncooked.c_cc[VMIN] = 255;
+	uncooked.c_cc[VTIME] = 0;
 	if (tcsetattr(slave_, TCSANOW, &uncooked) != 0)
 		throw std::runtime_error("tcsetattr");
+	pollfd fd = {slave_, POLLIN, 0};
+	poll(&fd, 1, 0);
 	int pending = 0;
 	const int asked = ioctl(slave_, FIONREAD, &pending);
 	tcsetattr(slave_, TCSANOW, &now);

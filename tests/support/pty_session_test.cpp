@@ -45,15 +45,24 @@ TEST(PtySession, ATerminalHeldPastTheTimeIsNoEnd)
 }
 
 // Typed bytes reach the terminal's input a moment after the write: none
-// of them may count as read by a program that never reads. Each round
-// starts with an empty input.
+// of them may count as read by a program that never reads, and each is
+// counted as unread. Each round starts with an empty input.
 TEST(PtySession, WhatNobodyReadsIsNeverRead)
 {
 	for (int round = 0; round < 20; ++round) {
 		pty_session terminal(shell("exec sleep 30"));
 		terminal.type("x\r");
 		ASSERT_FALSE(terminal.wait_until_read(0)) << "round " << round;
-		EXPECT_EQ(terminal.unread_input(), 2);
+	}
+}
+
+TEST(PtySession, WhatNobodyReadsIsCountedAsUnread)
+{
+	for (int round = 0; round < 20; ++round) {
+		pty_session terminal(shell("exec sleep 30"));
+		terminal.type("x");
+		terminal.type("yz\r");
+		ASSERT_EQ(terminal.unread_input(), 4) << "round " << round;
 	}
 }
 
