@@ -185,8 +185,8 @@ bool pty_session::read_some(int timeout_ms)
 	const ssize_t n = read(master_, buffer, sizeof buffer);
 	if (n > 0)
 		screen_.append(buffer, static_cast<std::size_t>(n));
-	// Linux says EIO, others the end of the data, once nothing holds the
-	// slave side and everything written to it has been read.
+	// Once nothing holds the slave side and everything written to it has
+	// been read: EIO on Linux, where others may find the end of the data.
 	else if (n == 0 || errno == EIO)
 		ended_ = true;
 	return !ended_;
