@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -54,6 +55,10 @@ void apply(const program_start &start, int input_pipe)
 		setenv("TERM", start.term->c_str(), 1);
 	else
 		unsetenv("TERM");
+	// A library put in front of the C library in whatever runs at the
+	// terminal, for a whole run of the tests (as late_writes.cpp is).
+	if (const char *const library = std::getenv("TETRADIX_TERMINAL_PRELOAD"))
+		setenv("LD_PRELOAD", library, 1);
 	for (int fd = STDERR_FILENO + 1; fd < 256; ++fd)
 		close(fd);
 }
@@ -166,28 +171,60 @@ void pty_session::type(const std::string &bytes)
 		throw std::runtime_error("typing at the terminal");
 }
 
-void pty_session::read_some(int timeout_ms)
+bool pty_session::read_some(int timeout_ms)
 {
+	if (ended_) {
+		// Nothing to read: only the time between two asks passes.
+		poll(nullptr, 0, timeout_ms);
+		return false;
+	}
 	pollfd fd = {master_, POLLIN, 0};
 	if (poll(&fd, 1, timeout_ms) <= 0)
-		return;
+		return true;
 	char buffer[4096];
 	const ssize_t n = read(master_, buffer, sizeof buffer);
 	if (n > 0)
 		screen_.append(buffer, static_cast<std::size_t>(n));
+	// Once nothing holds the slave side and everything written to it has
+	// been read: EIO on Linux, where others may find the end of the data.
+	else if (n == 0 || errno == EIO)
+		ended_ = true;
+	return !ended_;
+}
+
+// The program's bytes go to the master side through the kernel's buffers
+// some time after its write returned, later still under load, and may be
+// written by processes that outlive it: what the master side has when the
+// program's end is reported may be only part of it. What follows the last
+// of them is the terminal's end, which comes once no process holds the
+// slave side: our own hold is given up for it and taken again after, the
+// terminal and its settings living on while the master side is open.
+void pty_session::read_to_end(int timeout_ms)
+{
+	close(slave_);
+	slave_ = -1;
+	const bool ended = eventually([&] { return ended_; }, timeout_ms, [&] { read_some(100); });
+	slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+	if (slave_ < 0)
+		throw std::runtime_error("slave side of the terminal, after the program's end");
+	if (!ended)
+		throw std::runtime_error("the terminal is still held after the program's end");
 }
 
 bool pty_session::wait_for(const std::string &text, int timeout_ms)
 {
-	return eventually(
+	bool found = false;
+	// Once the terminal has ended, nothing more comes.
+	eventually(
 		[&] {
 			const std::size_t at = screen_.find(text, taken_);
-			if (at == std::string::npos)
-				return false;
-			taken_ = at + text.size();
-			return true;
+			found = at != std::string::npos;
+			if (found)
+				taken_ = at + text.size();
+			return found || ended_;
 		},
 		timeout_ms, [&] { read_some(20); });
+	return found;
 }
 
 termios pty_session::settings() const
@@ -215,9 +252,12 @@ std::optional<int> pty_session::next_status(int timeout_ms)
 	int status = 0;
 	if (!read_exactly(reports_, &status, sizeof status))
 		return std::nullopt;
-	if (!WIFSTOPPED(status))
+	// Stopped, it may still write: what a test waits for, it reads with
+	// wait_for.
+	if (!WIFSTOPPED(status)) {
 		program_ = -1;
-	read_some(50);
+		read_to_end(timeout_ms);
+	}
 	return status;
 }
 
@@ -231,6 +271,12 @@ void pty_session::resume()
 bool pty_session::wait_until_read(int timeout_ms)
 {
 	const auto all_read = [&] {
+		// Typed bytes reach the input queue through the kernel's buffers
+		// a moment after the write, later still under load: a poll of the
+		// slave side hands on those still on their way, so that the count
+		// is not asked before they are in it.
+		pollfd fd = {slave_, POLLIN, 0};
+		poll(&fd, 1, 0);
 		int pending = 0;
 		if (ioctl(slave_, FIONREAD, &pending) != 0)
 			throw std::runtime_error("FIONREAD");
@@ -246,8 +292,14 @@ int pty_session::unread_input() const
 	const termios now = settings();
 	termios uncooked = now;
 	uncooked.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+	// A poll that finds less than a read asks for hands on the bytes still
+	// on their way (see wait_until_read): far more than any test types.
+	uncooked.c_cc[VMIN] = 255;
+	uncooked.c_cc[VTIME] = 0;
 	if (tcsetattr(slave_, TCSANOW, &uncooked) != 0)
 		throw std::runtime_error("tcsetattr");
+	pollfd fd = {slave_, POLLIN, 0};
+	poll(&fd, 1, 0);
 	int pending = 0;
 	const int asked = ioctl(slave_, FIONREAD, &pending);
 	tcsetattr(slave_, TCSANOW, &now);

@@ -39,6 +39,7 @@ public:
 	bool wait_for_pause_mode(bool in_pause, int timeout_ms = 5000);
 
 	// The next change of the program's state (exit, end by a signal, stop).
+	// After an end, the screen holds everything written to the terminal.
 	std::optional<int> next_status(int timeout_ms = 5000);
 
 	// Continues the stopped program in the foreground, as fg does.
@@ -55,7 +56,9 @@ public:
 	int unread_input() const;
 
 private:
-	void read_some(int timeout_ms);
+	// False once the terminal has ended: nothing more will come.
+	bool read_some(int timeout_ms);
+	void read_to_end(int timeout_ms);
 	void end_all();
 
 	int master_ = -1;
@@ -67,6 +70,7 @@ private:
 	termios before_{};
 	std::string screen_;
 	std::size_t taken_ = 0;
+	bool ended_ = false;
 };
 
 bool same_settings(const termios &one, const termios &other);

@@ -3,6 +3,8 @@
 #ifndef TETRADIX_TESTS_TMUX_PANE_H
 #define TETRADIX_TESTS_TMUX_PANE_H
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -93,7 +95,71 @@ public:
 
 	std::string path(const std::string &file) const { return directory_ + "/" + file; }
 
+	// For a screen read after the program's end: tmux reads the terminal
+	// on its own time, and a process that outlives the program may still
+	// write to it. Waits until no process but the pane's first holds the
+	// terminal, then until tmux has drawn a title set through it after all
+	// the rest: everything written before is on the screen then.
+	bool drawn_to_the_end(int timeout_ms = 10000)
+	{
+		const std::string device = terminal();
+		if (!eventually([&] { return only_holder_of(device, pane_session_); }, timeout_ms))
+			return false;
+		const std::string title = "drawn " + std::to_string(++marks_);
+		const int fd = open(device.c_str(), O_WRONLY | O_NOCTTY);
+		if (fd < 0)
+			return false;
+		const std::string set_title = "\x1b]2;" + title + "\x1b\\";
+		const bool written = write(fd, set_title.data(), set_title.size()) ==
+				     static_cast<ssize_t>(set_title.size());
+		close(fd);
+		return written && eventually([&] { return pane_title() == title; }, timeout_ms);
+	}
+
 private:
+	std::string pane_title()
+	{
+		const std::string title = tmux("display -p '#{pane_title}'");
+		return title.substr(0, title.find('\n'));
+	}
+
+	// No process but the one given has the device open.
+	static bool only_holder_of(const std::string &device, pid_t allowed)
+	{
+		DIR *const processes = opendir("/proc");
+		if (processes == nullptr)
+			return false;
+		bool only = true;
+		while (const dirent *entry = readdir(processes)) {
+			char *end = nullptr;
+			const long process = std::strtol(entry->d_name, &end, 10);
+			if (end != entry->d_name && *end == '\0' && process != allowed &&
+			    holds(static_cast<pid_t>(process), device))
+				only = false;
+		}
+		closedir(processes);
+		return only;
+	}
+
+	static bool holds(pid_t process, const std::string &device)
+	{
+		const std::string folder = "/proc/" + std::to_string(process) + "/fd";
+		DIR *const descriptors = opendir(folder.c_str());
+		if (descriptors == nullptr)
+			return false;
+		bool held = false;
+		while (const dirent *entry = readdir(descriptors)) {
+			char target[256];
+			const std::string link = folder + "/" + entry->d_name;
+			const ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+			if (n > 0 && device.compare(0, std::string::npos, target,
+						    static_cast<std::size_t>(n)) == 0)
+				held = true;
+		}
+		closedir(descriptors);
+		return held;
+	}
+
 	std::string tmux(const std::string &arguments)
 	{
 		return output_of("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
@@ -102,6 +168,7 @@ private:
 	std::string directory_;
 	std::string socket_;
 	pid_t pane_session_ = -1;
+	int marks_ = 0;
 };
 
 }  // namespace tetradix::testing

@@ -44,13 +44,14 @@ public:
 			[&] { return output_of(ask).find("-icanon") != std::string::npos; });
 	}
 
-	// The exit status once the program has ended within the time.
+	// The exit status once the program has ended within the time, and
+	// all it wrote is on the screen.
 	std::optional<int> status(int timeout_ms = 10000)
 	{
 		std::optional<std::string> text;
 		eventually([&] { return (text = file_text(path("status"))).has_value(); },
 			   timeout_ms);
-		if (!text)
+		if (!text || !drawn_to_the_end())
 			return std::nullopt;
 		return std::stoi(*text);
 	}

@@ -1,0 +1,416 @@
+// The tests' own verdicts, each fed what it must refuse as well as what it
+// must accept: a check that passes a wrong result hides every fault it was
+// written for.
+#if __has_include(<pty.h>)
+#include <pty.h>  // Linux
+#elif __has_include(<util.h>)
+#include <util.h>  // macOS, OpenBSD, NetBSD
+#else
+#include <libutil.h>  // FreeBSD
+#endif
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "arrangement_model.h"
+#include "deadline.h"
+#include "exit_status.h"
+#include "expected_text.h"
+#include "listing_check.h"
+#include "pty_session.h"
+#include "text_search.h"
+#include "transcript_check.h"
+#include "typed_apart.h"
+
+namespace tetradix::testing {
+namespace {
+
+// Sessions whose transcripts the texts give by hand.
+struct known_transcript {
+	const char *input;
+	std::string out;
+};
+
+const std::vector<known_transcript> &known_transcripts()
+{
+	static const std::vector<known_transcript> known = {
+		{"1234\n0\n",
+		 title_screen + heading("1234") + listing_1234 + prompt_block + exit_text},
+		{"10000\nabc\n1123\n99999\n1221\n0\n",
+		 title_screen + title_screen + title_screen + heading("1123") + listing_1123 +
+			 prompt_block + prompt_block + heading("1221") + listing_1221 +
+			 prompt_block + exit_text},
+		{"12\n-5\n0000\n", title_screen + heading("12") + listing_12 + prompt_block +
+					   heading("-5") + listing_minus_5 + prompt_block +
+					   exit_text},
+		{"0\n", title_screen + heading("0") + listing_0 + prompt_block + exit_text},
+		{"", title_screen + exit_text},
+	};
+	return known;
+}
+
+TEST(TranscriptCheck, AcceptsEachTranscriptItsInputAsksFor)
+{
+	for (const known_transcript &session : known_transcripts())
+		EXPECT_EQ(check_transcript(session.input, session.out), "") << session.input;
+}
+
+// Every byte of each transcript, changed alone: the length stays, and the
+// check must name that byte.
+TEST(TranscriptCheck, RefusesATranscriptWithAnyOneByteChanged)
+{
+	for (const known_transcript &session : known_transcripts()) {
+		SCOPED_TRACE(session.input);
+		for (std::size_t at = 0; at < session.out.size(); ++at) {
+			std::string wrong = session.out;
+			wrong[at] = wrong[at] == 'x' ? 'y' : 'x';
+			const std::string said = check_transcript(session.input, wrong);
+			ASSERT_NE(said.find("differs at byte " + std::to_string(at) + " "),
+				  std::string::npos)
+				<< "byte " << at << ": " << said;
+		}
+	}
+}
+
+TEST(TranscriptCheck, RefusesATranscriptCutShortOrRunningOn)
+{
+	for (const known_transcript &session : known_transcripts()) {
+		SCOPED_TRACE(session.input);
+		EXPECT_NE(check_transcript(session.input, session.out.substr(1)), "");
+		EXPECT_NE(check_transcript(session.input,
+					   session.out.substr(0, session.out.size() - 1)),
+			  "");
+		EXPECT_NE(check_transcript(session.input, session.out + "\n"), "");
+	}
+}
+
+// The model of each class's order against the listings worked out by hand.
+TEST(ArrangementModel, GivesTheListingsWorkedOutByHand)
+{
+	EXPECT_EQ(expected_listing(digits_of(1234)), listing_1234);
+	EXPECT_EQ(expected_listing(digits_of(1123)), listing_1123);
+	EXPECT_EQ(expected_listing(digits_of(1221)), listing_1221);
+	EXPECT_EQ(expected_listing(digits_of(12)), listing_12);
+	EXPECT_EQ(expected_listing(digits_of(-5)), listing_minus_5);
+	EXPECT_EQ(expected_listing(digits_of(0)), listing_0);
+}
+
+// The two oracles of a listing, worked out apart, agree on every entry.
+TEST(ListingCheck, AcceptsTheModelsListingOfEveryEntry)
+{
+	for (std::int32_t entry = -9999; entry <= 9999; ++entry) {
+		std::size_t count = 0;
+		ASSERT_EQ(check_listing(digits_of(entry), expected_listing(digits_of(entry)),
+					count),
+			  "")
+			<< entry;
+	}
+}
+
+struct wrong_listing {
+	const char *name;
+	std::int32_t entry;
+	std::string text;
+	const char *said;  // the start of what the check says
+};
+
+void PrintTo(const wrong_listing &wrong, std::ostream *os)
+{
+	*os << wrong.name;
+}
+
+std::string with_total_line(const std::string &listing, const std::string &line)
+{
+	const std::size_t at = listing.find("Total number");
+	return listing.substr(0, at) + line + "\n\n";
+}
+
+listing_rows with_one_changed(listing_rows rows, const std::string &arrangement)
+{
+	rows.back().back() = arrangement;
+	return rows;
+}
+
+class ListingCheck : public ::testing::TestWithParam<wrong_listing> {};
+
+TEST_P(ListingCheck, RefusesAWrongListing)
+{
+	const wrong_listing &wrong = GetParam();
+	std::size_t count = 0;
+	const std::string said = check_listing(digits_of(wrong.entry), wrong.text, count);
+	EXPECT_EQ(said.rfind(wrong.said, 0), 0u) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Verdicts, ListingCheck,
+	::testing::Values(
+		wrong_listing{"RowsOfFourForTwentyFour", 1234,
+			      general_listing(in_rows(all_of(rows_1234), 4)), "row of 4"},
+		wrong_listing{"RowsOfSixForTwelve", 1123,
+			      general_listing(in_rows(all_of(rows_1123), 6)), "row of 6"},
+		wrong_listing{"RowsOfTwoForSix", 1221,
+			      general_listing(in_rows(all_of(rows_1221), 2)), "row of 2"},
+		wrong_listing{"ACountOneShort", 1234,
+			      with_total_line(listing_1234, "Total number of combinations : 23"),
+			      "wrong total line"},
+		wrong_listing{"ThePluralForOne", 0,
+			      with_total_line(listing_0, "Total number of combinations : 1"),
+			      "wrong total line"},
+		wrong_listing{"TheSingularForMany", 1221,
+			      with_total_line(listing_1221, "Total number of combination : 6"),
+			      "wrong total line"},
+		wrong_listing{"OneArrangementTwice", 1234,
+			      general_listing(with_one_changed(rows_1234, "1234")),
+			      "not each distinct arrangement once"},
+		wrong_listing{"ADigitNotGiven", 1123,
+			      general_listing(with_one_changed(rows_1123, "2319")),
+			      "not each distinct arrangement once"},
+		wrong_listing{"TheGeneralLayoutForOne", 0, general_listing({{"0000"}}),
+			      "wrong layout"},
+		wrong_listing{"NoLastLineEnd", 1234,
+			      listing_1234.substr(0, listing_1234.size() - 2),
+			      "does not end with a line end"},
+		wrong_listing{"NoBlankLineAfterTheTotal", 1234,
+			      listing_1234.substr(0, listing_1234.size() - 1) + "x\n", "bad frame"},
+		wrong_listing{"NoBlankAfterARow", 1123,
+			      [] {
+				      std::string text = listing_1123;
+				      text.replace(text.find("\t \n"), 3, "\t\n");
+				      return text;
+			      }(),
+			      "bad row"}),
+	[](const auto &info) { return std::string(info.param.name); });
+
+// Statuses as waitpid gives them, of children that end each way.
+int status_of(const std::function<void()> &child)
+{
+	const pid_t pid = fork();
+	if (pid < 0)
+		throw std::runtime_error("fork");
+	if (pid == 0) {
+		child();
+		_exit(99);
+	}
+	int status = 0;
+	if (waitpid(pid, &status, WUNTRACED) != pid)
+		throw std::runtime_error("waitpid");
+	if (WIFSTOPPED(status)) {
+		kill(pid, SIGKILL);
+		waitpid(pid, nullptr, 0);
+	}
+	return status;
+}
+
+// An end by a signal at its default action, without a core file.
+void end_by(int signal_number)
+{
+	signal(signal_number, SIG_DFL);
+	sigset_t only;
+	sigemptyset(&only);
+	sigaddset(&only, signal_number);
+	sigprocmask(SIG_UNBLOCK, &only, nullptr);
+	raise(signal_number);
+}
+
+TEST(ExitStatus, EachSaysYesToItsOwnStatusAndNoToAnyOther)
+{
+	const int exited_0 = status_of([] { _exit(0); });
+	const int exited_3 = status_of([] { _exit(3); });
+	const int by_term = status_of([] { end_by(SIGTERM); });
+	const int by_int = status_of([] { end_by(SIGINT); });
+	const int stopped = status_of([] { raise(SIGSTOP); });
+	ASSERT_TRUE(WIFSTOPPED(stopped));
+
+	struct {
+		const char *name;
+		int status;
+		int code;           // -1: it did not exit
+		int signal_number;  // 0: no signal ended it
+	} const statuses[] = {
+		{"exited 0", exited_0, 0, 0},      {"exited 3", exited_3, 3, 0},
+		{"SIGTERM", by_term, -1, SIGTERM}, {"SIGINT", by_int, -1, SIGINT},
+		{"stopped", stopped, -1, 0},
+	};
+	for (const auto &given : statuses) {
+		SCOPED_TRACE(given.name);
+		EXPECT_EQ(exit_code(given.status), given.code);
+		for (int code : {0, 1, 3})
+			EXPECT_EQ(exited_with(given.status, code), code == given.code) << code;
+		// A signal's number is no exit code, nor the other way round.
+		for (int signal_number : {SIGINT, SIGTERM, SIGSTOP, 3})
+			EXPECT_EQ(ended_by(given.status, signal_number),
+				  signal_number == given.signal_number)
+				<< signal_number;
+		EXPECT_EQ(exited_with(std::optional<int>(given.status), 3), given.code == 3);
+		EXPECT_EQ(ended_by(std::optional<int>(given.status), SIGTERM),
+			  given.signal_number == SIGTERM);
+	}
+	// A status that never came is neither.
+	EXPECT_FALSE(exited_with(std::optional<int>(), 0));
+	EXPECT_FALSE(ended_by(std::optional<int>(), SIGTERM));
+}
+
+// A terminal's settings as a new pseudo-terminal has them.
+termios fresh_settings()
+{
+	int master = -1, slave = -1;
+	if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+		throw std::runtime_error("openpty");
+	termios settings{};
+	const bool got = tcgetattr(slave, &settings) == 0;
+	close(slave);
+	close(master);
+	if (!got)
+		throw std::runtime_error("tcgetattr");
+	return settings;
+}
+
+speed_t another_speed(speed_t speed)
+{
+	return speed == B9600 ? B19200 : B9600;
+}
+
+struct settings_change {
+	const char *name;
+	std::function<void(termios &)> make;
+};
+
+void PrintTo(const settings_change &change, std::ostream *os)
+{
+	*os << change.name;
+}
+
+class SameSettings : public ::testing::TestWithParam<settings_change> {};
+
+TEST_P(SameSettings, SeesTheChange)
+{
+	const termios before = fresh_settings();
+	termios after = before;
+	GetParam().make(after);
+	EXPECT_FALSE(same_settings(before, after));
+	EXPECT_FALSE(same_settings(after, before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Verdicts, SameSettings,
+	::testing::Values(settings_change{"InputFlag", [](termios &t) { t.c_iflag ^= ICRNL; }},
+			  settings_change{"OutputFlag", [](termios &t) { t.c_oflag ^= OPOST; }},
+			  settings_change{"ControlFlag", [](termios &t) { t.c_cflag ^= CSTOPB; }},
+			  // The pause's own changes, each alone.
+			  settings_change{"Canonical", [](termios &t) { t.c_lflag ^= ICANON; }},
+			  settings_change{"Echo", [](termios &t) { t.c_lflag ^= ECHO; }},
+			  settings_change{"Signals", [](termios &t) { t.c_lflag ^= ISIG; }},
+			  settings_change{"Minimum", [](termios &t) { t.c_cc[VMIN] ^= 1; }},
+			  settings_change{"Time", [](termios &t) { t.c_cc[VTIME] ^= 1; }},
+			  // On Linux the speeds are bits of the control flags too.
+			  settings_change{"InputSpeed",
+					  [](termios &t) {
+						  cfsetispeed(&t, another_speed(cfgetispeed(&t)));
+					  }},
+			  settings_change{"OutputSpeed",
+					  [](termios &t) {
+						  cfsetospeed(&t, another_speed(cfgetospeed(&t)));
+					  }}),
+	[](const auto &info) { return std::string(info.param.name); });
+
+TEST(SameSettings, SeesAChangeOfAnyControlCharacter)
+{
+	const termios before = fresh_settings();
+	for (std::size_t at = 0; at < NCCS; ++at) {
+		termios after = before;
+		after.c_cc[at] ^= 0x40;
+		EXPECT_FALSE(same_settings(before, after)) << "c_cc[" << at << "]";
+	}
+}
+
+TEST(SameSettings, TakesEqualSettingsAsTheSame)
+{
+	const termios before = fresh_settings();
+	const termios copy = before;
+	EXPECT_TRUE(same_settings(before, copy));
+	EXPECT_TRUE(same_settings(before, fresh_settings()));
+}
+
+TEST(TextSearch, CountsEachOccurrenceOnceWithoutOverlap)
+{
+	EXPECT_EQ(occurrences("", "ab"), 0u);
+	EXPECT_EQ(occurrences("xyz", "ab"), 0u);
+	EXPECT_EQ(occurrences("ab", "ab"), 1u);
+	EXPECT_EQ(occurrences("abxab", "ab"), 2u);
+	EXPECT_EQ(occurrences("aaaa", "aa"), 2u);
+	EXPECT_EQ(occurrences("aaa", "aa"), 1u);
+	EXPECT_EQ(prompts(title_screen + prompt_block + prompt_block), 3u);
+	EXPECT_EQ(prompts(title_screen), 1u);
+	EXPECT_EQ(prompts("Enter a 4 digit number :"), 0u);
+}
+
+TEST(TextSearch, MatchesARowWholeOrByItsEnds)
+{
+	const std::vector<std::string> row = {"1234", "1243", "1324", "1342"};
+	struct {
+		std::vector<std::string> given;
+		bool matches;
+	} const cases[] = {
+		{{"1234", "1243", "1324", "1342"}, true},
+		{{"1234", "...", "1342"}, true},
+		{{"1234", "1243", "...", "1342"}, true},
+		{{"...", "1342"}, true},
+		{{"1234", "..."}, true},
+		{{"1234", "1243", "1324"}, false},
+		{{"1234", "1243", "1342", "1324"}, false},
+		{{"1243", "...", "1342"}, false},
+		{{"1234", "...", "1324"}, false},
+		// The mark stands for at least one arrangement.
+		{{"1234", "1243", "...", "1324", "1342"}, false},
+		{{"1234", "1243", "1324", "1342", "..."}, false},
+	};
+	for (const auto &given : cases) {
+		SCOPED_TRACE(::testing::PrintToString(given.given));
+		EXPECT_EQ(row_matches(given.given, row, "..."), given.matches);
+	}
+}
+
+TEST(TextSearch, ReadsTheRowsOfAListingInATranscript)
+{
+	const std::string out = title_screen + heading("1123") + listing_1123 + prompt_block;
+	EXPECT_EQ(listing_rows_in(out, "1123"), std::optional<listing_rows>(rows_1123));
+	EXPECT_EQ(listing_rows_in(out, "1234"), std::nullopt);
+	EXPECT_EQ(listing_rows_in(title_screen, "1123"), std::nullopt);
+	EXPECT_EQ(rows_of("1 2 / 3 4"), (listing_rows{{"1", "2"}, {"3", "4"}}));
+}
+
+TEST(TypedApart, MayLeaveOnlyWhatAStretchedGapAllows)
+{
+	typed_apart typed;
+	EXPECT_TRUE(may_be_left(typed, 0));
+	EXPECT_FALSE(may_be_left(typed, 1));
+	typed.may_be_left.push_back(3);
+	EXPECT_TRUE(may_be_left(typed, 0));
+	EXPECT_TRUE(may_be_left(typed, 3));
+	EXPECT_FALSE(may_be_left(typed, 1));
+	EXPECT_FALSE(may_be_left(typed, 2));
+}
+
+TEST(Deadline, SaysYesOnlyToAConditionThatComesToHold)
+{
+	int asked = 0;
+	EXPECT_TRUE(eventually([&] { return ++asked == 3; }, 5000, [] {}));
+	EXPECT_EQ(asked, 3);
+	const auto start = std::chrono::steady_clock::now();
+	EXPECT_FALSE(eventually([] { return false; }, 100));
+	EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+}
+
+}  // namespace
+}  // namespace tetradix::testing
