@@ -136,6 +136,63 @@ TEST(Documents, EveryExampleInTheManualIsWhatItPrints)
 		<< "the EXAMPLES section has no example";
 }
 
+// The README's prose about the program: what comes before "## Build and
+// run", and the "## Usage" section. Its session screens are left out (the
+// session's test holds them); the build and install facts are held by
+// tools/check-commands, which runs their commands.
+std::string readme_prose()
+{
+	std::string prose;
+	bool about_program = true;
+	bool screen = false;
+	for (const std::string &line : split_lines(source_file(readme))) {
+		if (line.rfind("## ", 0) == 0)
+			about_program = line == "## Usage";
+		if (line.rfind("```", 0) == 0 && line != "```console")
+			screen = !screen && line == "```";
+		if (about_program && !screen)
+			prose += line + "\n";
+	}
+	return prose;
+}
+
+// The man page's text as man prints it, less its heading line (the
+// date and version, held by the version's test) and its examples.
+std::string manual_prose()
+{
+	std::string prose;
+	bool example = false;
+	for (std::string line : split_lines(source_file(manual))) {
+		example = line == ".EX" || (example && line != ".EE");
+		if (example || line.rfind(".TH ", 0) == 0)
+			continue;
+		for (std::size_t at = line.find("\\-"); at != std::string::npos;
+		     at = line.find("\\-", at))
+			line.replace(at, 2, "-");
+		prose += line + "\n";
+	}
+	return prose;
+}
+
+// No number in the prose but one that an example shows: a bound, a
+// status or a digit split changed in a sentence fails here, however it is
+// worded. Part of the examples' mechanism (document_examples.h), it reads
+// all the prose, not a sentence.
+TEST(Documents, EveryNumberInTheProseStandsInAnExample)
+{
+	const std::pair<std::string, std::pair<const char *, example_markup>> documents[] =
+		{{readme_prose(), {readme, example_markup::markdown}},
+		 {manual_prose(), {manual, example_markup::roff}}};
+	for (const auto &[prose, document] : documents) {
+		SCOPED_TRACE(document.first);
+		EXPECT_NE(prose.find("digit"), std::string::npos) << "no prose read";
+		EXPECT_EQ(numbers_no_example_shows(prose, examples_in(source_file(document.first),
+								      document.second, "$ ")
+								  .examples),
+			  lines{});
+	}
+}
+
 // The screens of a session at a terminal that cannot be cleared, where
 // each screen begins with a form feed: 5155 at the first prompt, 0 at the
 // later one, and a key at the pause, each typed with what it echoes.
