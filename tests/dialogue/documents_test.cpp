@@ -5,6 +5,7 @@
 // example can show (the pause's window, the key that ends the input, the
 // screen clear at a terminal, the exit statuses' section) have a test
 // each, whose comment names the sentence it holds.
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -460,9 +461,34 @@ TEST(Documents, TheScrollbackIsClearedWhereTheEntryCan)
 	}
 }
 
+// The man page's "SIGKILL cannot be caught, and it leaves the terminal in
+// the pause's mode". The page's other signal sentences are held by the
+// terminal tests (terminal_test.cpp): "It is also put back before Ctrl-Z
+// stops the program" and "When standard output is the terminal, it shows
+// its message again" by Terminal.CtrlZDuringThePauseStops...; "A signal
+// that ends programs by default puts the terminal back too. Then it ends
+// the program by that same signal" by Terminal/EndingSignal; "A signal
+// that was ignored when the program started stays ignored" by
+// Terminal/IgnoredAtStart. Only the words of its own sentence are read.
+TEST(Documents, SigkillLeavesThePausesMode)
+{
+	EXPECT_NE(prose(manual).find("SIGKILL cannot be caught, and it leaves the terminal in "
+				     "the pause's mode."),
+		  std::string::npos);
+	pty_session terminal;
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	ASSERT_EQ(kill(terminal.program(), SIGKILL), 0);
+	EXPECT_TRUE(ended_by(terminal.next_status(), SIGKILL));
+	EXPECT_EQ(terminal.settings().c_lflag & (ICANON | ECHO), 0u) << "not the pause's mode";
+	EXPECT_FALSE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
 // The man page's EXIT STATUS section: ".TP", a status, then what ends with
-// it. The statuses given are the program's, and each message quoted there
-// stands under the status the program ends with after writing it.
+// it. It holds the items' sentences "0 The dialogue ended..." (its status)
+// and "1 Output could not be written, and the message "tetradix: write
+// error:"..." and "Or standard input could not be read ... "tetradix:
+// read error:"" (each message under its status). The statuses given are the program's, and each
+// message quoted there stands under the status the program ends with after writing it.
 TEST(Documents, TheExitStatusSectionIsTheProgramsOwn)
 {
 	const std::map<std::string, program_run> failures =

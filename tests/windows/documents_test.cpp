@@ -2,7 +2,12 @@
 // tetradix.exe. Every example they give is typed into Command Prompt as a
 // reader types it, and what it prints is held whole (document_examples.h
 // says how it is compared). The few facts that no example can show have a
-// test of their own, which names the sentence it holds.
+// test of their own, which names the sentence it holds. The manual's
+// "Ctrl-C during the pause ends the program at once, as it ends any
+// console program. Nothing more is written then." is held by the console
+// test Console.CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler
+// (terminal_test.cpp): it ends, and the cursor stays just after the
+// pause's message, so no line end or text followed it.
 //   documents_tests PROGRAM SOURCE_FOLDER
 #include <windows.h>
 
