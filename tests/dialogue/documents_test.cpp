@@ -5,6 +5,7 @@
 // example can show (the pause's window, the key that ends the input, the
 // screen clear at a terminal, the exit statuses' section) have a test
 // each, whose comment names the sentence it holds.
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +135,63 @@ TEST(Documents, EveryExampleInTheManualIsWhatItPrints)
 	EXPECT_FALSE(examples_in(page.substr(section, next - section), example_markup::roff, "$ ")
 			     .examples.empty())
 		<< "the EXAMPLES section has no example";
+}
+
+// The README's prose about the program: what comes before "## Build and
+// run", and the "## Usage" section. Its session screens are left out (the
+// session's test holds them); the build and install facts are held by
+// tools/check-commands, which runs their commands.
+std::string readme_prose()
+{
+	std::string prose;
+	bool about_program = true;
+	bool screen = false;
+	for (const std::string &line : split_lines(source_file(readme))) {
+		if (line.rfind("## ", 0) == 0)
+			about_program = line == "## Usage";
+		if (line.rfind("```", 0) == 0 && line != "```console")
+			screen = !screen && line == "```";
+		if (about_program && !screen)
+			prose += line + "\n";
+	}
+	return prose;
+}
+
+// The man page's text as man prints it, less its heading line (the
+// date and version, held by the version's test) and its examples.
+std::string manual_prose()
+{
+	std::string prose;
+	bool example = false;
+	for (std::string line : split_lines(source_file(manual))) {
+		example = line == ".EX" || (example && line != ".EE");
+		if (example || line.rfind(".TH ", 0) == 0)
+			continue;
+		for (std::size_t at = line.find("\\-"); at != std::string::npos;
+		     at = line.find("\\-", at))
+			line.replace(at, 2, "-");
+		prose += line + "\n";
+	}
+	return prose;
+}
+
+// No number in the prose but one that an example shows: a bound, a
+// status or a digit split changed in a sentence fails here, however it is
+// worded. Part of the examples' mechanism (document_examples.h), it reads
+// all the prose, not a sentence.
+TEST(Documents, EveryNumberInTheProseStandsInAnExample)
+{
+	const std::pair<std::string, std::pair<const char *, example_markup>> documents[] =
+		{{readme_prose(), {readme, example_markup::markdown}},
+		 {manual_prose(), {manual, example_markup::roff}}};
+	for (const auto &[prose, document] : documents) {
+		SCOPED_TRACE(document.first);
+		EXPECT_NE(prose.find("digit"), std::string::npos) << "no prose read";
+		EXPECT_EQ(numbers_no_example_shows(prose, examples_in(source_file(document.first),
+								      document.second, "$ ")
+								  .examples),
+			  lines{});
+	}
 }
 
 // The screens of a session at a terminal that cannot be cleared, where
@@ -403,9 +461,34 @@ TEST(Documents, TheScrollbackIsClearedWhereTheEntryCan)
 	}
 }
 
+// The man page's "SIGKILL cannot be caught, and it leaves the terminal in
+// the pause's mode". The page's other signal sentences are held by the
+// terminal tests (terminal_test.cpp): "It is also put back before Ctrl-Z
+// stops the program" and "When standard output is the terminal, it shows
+// its message again" by Terminal.CtrlZDuringThePauseStops...; "A signal
+// that ends programs by default puts the terminal back too. Then it ends
+// the program by that same signal" by Terminal/EndingSignal; "A signal
+// that was ignored when the program started stays ignored" by
+// Terminal/IgnoredAtStart. Only the words of its own sentence are read.
+TEST(Documents, SigkillLeavesThePausesMode)
+{
+	EXPECT_NE(prose(manual).find("SIGKILL cannot be caught, and it leaves the terminal in "
+				     "the pause's mode."),
+		  std::string::npos);
+	pty_session terminal;
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	ASSERT_EQ(kill(terminal.program(), SIGKILL), 0);
+	EXPECT_TRUE(ended_by(terminal.next_status(), SIGKILL));
+	EXPECT_EQ(terminal.settings().c_lflag & (ICANON | ECHO), 0u) << "not the pause's mode";
+	EXPECT_FALSE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
 // The man page's EXIT STATUS section: ".TP", a status, then what ends with
-// it. The statuses given are the program's, and each message quoted there
-// stands under the status the program ends with after writing it.
+// it. It holds the items' sentences "0 The dialogue ended..." (its status)
+// and "1 Output could not be written, and the message "tetradix: write
+// error:"..." and "Or standard input could not be read ... "tetradix:
+// read error:"" (each message under its status). The statuses given are the program's, and each
+// message quoted there stands under the status the program ends with after writing it.
 TEST(Documents, TheExitStatusSectionIsTheProgramsOwn)
 {
 	const std::map<std::string, program_run> failures =

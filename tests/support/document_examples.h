@@ -33,6 +33,8 @@
 #define TETRADIX_TESTS_DOCUMENT_EXAMPLES_H
 
 #include <cstddef>
+#include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -257,6 +259,67 @@ inline document_examples examples_in(const std::string &text, example_markup mar
 	if (inside)
 		found.problems.push_back("an example block is never closed");
 	return found;
+}
+
+// What a document's examples show, commands and output, as one text.
+inline std::string shown_by(const std::vector<document_example> &examples)
+{
+	std::string shown;
+	for (const document_example &example : examples)
+		for (const auto *part : {&example.commands, &example.output})
+			for (const std::string &line : *part)
+				shown += line + "\n";
+	return shown;
+}
+
+// The numbers a text gives: runs of digits, with the minus sign before
+// them; not those inside a word (MinGW-w64) or naming a width (64-bit).
+// A number word before "digit" gives a digit count, as the prompt shows
+// it: "four digits" is "4 digit". Other number words ("two pairs", "one
+// line") name no fact an example could show, and are not counted.
+inline std::set<std::string> numbers_in(const std::string &text)
+{
+	static const std::regex number("(^|[^0-9A-Za-z])(-?[0-9]+)(?![0-9]|-bit)");
+	static const std::regex digits("\\b(one|two|three|four|five|six|seven|eight|nine|ten)"
+				       "\\s+digits?\\b",
+				       std::regex::icase);
+	static const char *const words[] = {"one", "two",   "three", "four", "five",
+					    "six", "seven", "eight", "nine", "ten"};
+	std::set<std::string> numbers;
+	for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
+		numbers.insert((*it)[2]);
+	for (std::sregex_iterator it(text.begin(), text.end(), digits), end; it != end; ++it) {
+		std::string word = (*it)[1];
+		for (char &ch : word)
+			ch = static_cast<char>(ch | 0x20);
+		for (std::size_t at = 0; at < 10; ++at)
+			if (word == words[at])
+				numbers.insert(std::to_string(at + 1) + " digit");
+	}
+	return numbers;
+}
+
+// The numbers that the prose gives and no example shows: a bound, a
+// status or a digit split changed in a sentence shows up here, however the
+// sentence is worded. Each document's test gives its prose: the text a
+// reader reads as facts about the program.
+inline std::vector<std::string>
+numbers_no_example_shows(const std::string &prose, const std::vector<document_example> &examples)
+{
+	// A command's "\n" (printf's line end) ends a line, not a word.
+	std::string shown = shown_by(examples);
+	for (std::size_t at = shown.find("\\n"); at != std::string::npos;
+	     at = shown.find("\\n", at))
+		shown.replace(at, 2, "\n");
+	const std::set<std::string> in_examples = numbers_in(shown);
+	std::vector<std::string> missing;
+	for (const std::string &number : numbers_in(prose)) {
+		const bool count = number.find(' ') != std::string::npos;
+		if (count ? shown.find(number) == std::string::npos
+			  : in_examples.count(number) == 0)
+			missing.push_back(number);
+	}
+	return missing;
 }
 
 }  // namespace tetradix::testing

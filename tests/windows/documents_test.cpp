@@ -2,7 +2,12 @@
 // tetradix.exe. Every example they give is typed into Command Prompt as a
 // reader types it, and what it prints is held whole (document_examples.h
 // says how it is compared). The few facts that no example can show have a
-// test of their own, which names the sentence it holds.
+// test of their own, which names the sentence it holds. The manual's
+// "Ctrl-C during the pause ends the program at once, as it ends any
+// console program. Nothing more is written then." is held by the console
+// test Console.CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler
+// (terminal_test.cpp): it ends, and the cursor stays just after the
+// pause's message, so no line end or text followed it.
 //   documents_tests PROGRAM SOURCE_FOLDER
 #include <windows.h>
 
@@ -270,37 +275,17 @@ TEST_P(Document, EveryExampleIsTheProgramsOwn)
 	}
 }
 
-// The numbers a text names: runs of digits, with the minus sign before
-// them. Not those inside a word (MinGW-w64) or naming a width (64-bit).
-std::set<std::string> numbers_in(const std::string &text)
-{
-	static const std::regex number("(^|[^0-9A-Za-z])(-?[0-9]+)(?![0-9]|-bit)");
-	std::set<std::string> numbers;
-	for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
-		numbers.insert((*it)[2]);
-	return numbers;
-}
-
-// What the examples show, commands and output, as one text.
-std::string shown_by(const std::vector<document_example> &examples)
-{
-	std::string shown;
-	for (const document_example &example : examples)
-		for (const lines &part : {example.commands, example.output})
-			for (const std::string &line : part)
-				shown += line + "\n";
-	return shown;
-}
-
 // A sentence gives no number that no example shows: a bound, a count or a
 // digit changed in the prose fails here, however the sentence is worded.
+// It reads the whole text, as part of the examples' mechanism
+// (document_examples.h), not any one sentence.
 TEST_P(Document, EveryNumberStandsInAnExample)
 {
 	const std::string text = crlf_as_lf(source_file(GetParam().path));
-	const std::set<std::string> shown =
-		numbers_in(shown_by(examples_in(text, example_markup::indented, "C:\\>").examples));
-	for (const std::string &number : numbers_in(text))
-		EXPECT_EQ(shown.count(number), 1U) << number << " stands in no example";
+	EXPECT_EQ(numbers_no_example_shows(text,
+					   examples_in(text, example_markup::indented, "C:\\>")
+						   .examples),
+		  lines{});
 }
 
 // A document's text as one line: its lines joined, their indents left out.
@@ -313,7 +298,8 @@ std::string joined(const std::string &path)
 }
 
 // The texts the documents quote stand in what their examples show: a
-// message or a word of the output changed in the prose fails here. The
+// message or a word of the output changed in the prose fails here. Like
+// the numbers' test, it reads all the prose, beside the examples. The
 // failures' messages and the pause's, which no example shows, have tests
 // below.
 TEST(Zip, EveryQuoteStandsInAnExample)
