@@ -14,6 +14,7 @@
 #include "crlf.h"
 #include "expected_text.h"
 #include "start_windows_program.h"
+#include "windows_handle.h"
 
 namespace tetradix::testing {
 namespace {
@@ -22,20 +23,6 @@ std::string program;
 
 // Long enough for Wine under load.
 constexpr DWORD deadline_ms = 30000;
-
-struct handle {
-	HANDLE value = nullptr;
-	handle() = default;
-	handle(const handle &) = delete;
-	handle &operator=(const handle &) = delete;
-	~handle() { close(); }
-	void close()
-	{
-		if (value != nullptr && value != INVALID_HANDLE_VALUE)
-			CloseHandle(value);
-		value = nullptr;
-	}
-};
 
 // A pipe that keeps each write apart: the reading end gets each WriteFile
 // call made on the writing end as one message, however long.
