@@ -3,11 +3,13 @@
 // with nothing done, neither a clear nor a pause.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "console.h"
+#include "failure.h"
 
 namespace tetradix {
 namespace {
@@ -30,6 +32,28 @@ outcome run(const char *command_line)
 TEST(ConsoleCommand, ClsSucceeds)
 {
 	EXPECT_EQ(run("CLS").status, 0);
+}
+
+// Input that is not a terminal, as the test may be run from one: the pause
+// then returns at once, and writes nothing.
+TEST(ConsoleCommand, PauseSucceeds)
+{
+#ifdef _WIN32
+	ASSERT_NE(std::freopen("NUL", "r", stdin), nullptr);
+#else
+	ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+#endif
+	const outcome paused = run("PAUSE");
+	EXPECT_EQ(paused.status, 0);
+	EXPECT_EQ(paused.written, "");
+}
+
+// The dialogue stops on a failure status with this report. Its own caller
+// of the console is out of a test's reach, so the report is made here.
+TEST(ConsoleCommandDeathTest, AnUnknownLineIsReportedWithStatusOne)
+{
+	EXPECT_EXIT(fail("unknown console command", "CLEAR"), ::testing::ExitedWithCode(1),
+		    "^tetradix: unknown console command: CLEAR\r?\n$");
 }
 
 class UnknownLine : public ::testing::TestWithParam<const char *> {};

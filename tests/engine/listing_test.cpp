@@ -36,29 +36,23 @@ void set_digits(std::int32_t dw, std::int32_t dx, std::int32_t dy, std::int32_t 
 	z = dz;
 }
 
+// The arrangements of rows, digits 1 to 4, with each digit written as
+// digits[digit - 1].
+testing::listing_rows spelled(testing::listing_rows rows, const std::array<std::string, 4> &digits)
+{
+	for (auto &row : rows)
+		for (std::string &arrangement : row) {
+			std::string written;
+			for (char digit : arrangement)
+				written += digits.at(static_cast<std::size_t>(digit - '1'));
+			arrangement = written;
+		}
+	return rows;
+}
+
 std::array<std::int32_t, 4> slots()
 {
 	return {a, b, c, d};
-}
-
-TEST(Listing, AllSameHasALayoutOfItsOwnWithFourFlushes)
-{
-	number = 1111;
-	extract();
-	cout_capture capture;
-	combination_type();
-	EXPECT_EQ(capture.recorder().with_flushes(),
-		  "\n|\t   1111\n \n\n|Total number of combination : 1\n|\n|");
-}
-
-TEST(Listing, SharedLayoutFlushesAtItsFourLineEndsOnly)
-{
-	number = 5155;
-	extract();
-	cout_capture capture;
-	combination_type();
-	EXPECT_EQ(capture.recorder().with_flushes(), "\n|1555\t5155\t5515\t5551\t \n \n\n|"
-						     "Total number of combinations : 4\n|\n|");
 }
 
 struct flushed_listing {
@@ -84,12 +78,14 @@ TEST_P(ListingFlushes, AtItsFourLineEndsOnly)
 
 INSTANTIATE_TEST_SUITE_P(
 	EveryClass, ListingFlushes,
-	::testing::Values(flushed_listing{7777, allsame_listing("7777", "|")},
-			  flushed_listing{1123, general_listing(testing::rows_1123, "|")},
-			  flushed_listing{1555,
-					  general_listing({{"1555", "5155", "5515", "5551"}}, "|")},
-			  flushed_listing{1221, general_listing(testing::rows_1221, "|")},
-			  flushed_listing{1234, general_listing(testing::rows_1234, "|")}),
+	::testing::Values(
+		flushed_listing{1111, allsame_listing("1111", "|")},
+		flushed_listing{7777, allsame_listing("7777", "|")},
+		flushed_listing{1123, general_listing(testing::rows_1123, "|")},
+		flushed_listing{1555, general_listing({{"1555", "5155", "5515", "5551"}}, "|")},
+		flushed_listing{5155, general_listing({{"1555", "5155", "5515", "5551"}}, "|")},
+		flushed_listing{1221, general_listing(testing::rows_1221, "|")},
+		flushed_listing{1234, general_listing(testing::rows_1234, "|")}),
 	[](const auto &info) { return std::to_string(info.param.entry); });
 
 TEST(Listing, AllSameWritesEveryDigitAndSign)
@@ -100,15 +96,6 @@ TEST(Listing, AllSameWritesEveryDigitAndSign)
 
 TEST(Listing, AllDifferentRunsThroughTheSlotsInLexicographicOrder)
 {
-	// The shared layout written out in full, once.
-	EXPECT_EQ(listing_for(1234), "\n"
-				     "1234\t1243\t1324\t1342\t1423\t1432\t \n \n"
-				     "2134\t2143\t2314\t2341\t2413\t2431\t \n \n"
-				     "3124\t3142\t3214\t3241\t3412\t3421\t \n \n"
-				     "4123\t4132\t4213\t4231\t4312\t4321\t \n \n"
-				     "\n"
-				     "Total number of combinations : 24\n"
-				     "\n");
 	EXPECT_EQ(listing_for(1234), testing::listing_1234);
 	EXPECT_EQ(listing_for(4321), general_listing({
 					     {"4321", "4312", "4231", "4213", "4132", "4123"},
@@ -122,10 +109,8 @@ TEST(Listing, AllDifferentKeepsLeadingZerosSignsAndWideThousands)
 {
 	EXPECT_THAT(listing_for(123), StartsWith("\n0123\t0132\t0213\t"));
 
-	const std::string negative = listing_for(-1234);
-	EXPECT_THAT(negative, StartsWith("\n-1-2-3-4\t"));
-	EXPECT_THAT(negative,
-		    HasSubstr("\t-4-3-2-1\t \n \n\nTotal number of combinations : 24\n\n"));
+	EXPECT_EQ(listing_for(-1234),
+		  general_listing(spelled(testing::rows_1234, {"-1", "-2", "-3", "-4"})));
 
 	// w is -12 here: still an all-different listing, six to a row.
 	EXPECT_THAT(listing_for(-12345), StartsWith("\n-12-3-4-5\t-12-3-5-4\t-12-4-3-5\t-12-4-5-3\t"
@@ -196,9 +181,9 @@ TEST(ListingRoutine, OutsideItsClassStillWritesItsWholeOrder)
 	set_digits(1, 1, 2, 3);
 	cout_capture capture;
 	combination_diff();
-	const std::string row = "1123\t1132\t1213\t1231\t1312\t1321\t \n \n";
-	EXPECT_THAT(capture.bytes(), StartsWith("\n" + row + row));
-	EXPECT_THAT(capture.bytes(), HasSubstr("\nTotal number of combinations : 24\n\n"));
+	// The all-different order, the pair's digit standing for both 1 and 2.
+	EXPECT_EQ(capture.bytes(),
+		  general_listing(spelled(testing::rows_1234, {"1", "1", "2", "3"})));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "crlf.h"
 #include "exit_status.h"
 #include "expected_text.h"
 #include "pty_session.h"
@@ -38,8 +39,7 @@ int check_at_terminal(const std::string &term, const std::vector<std::string> &c
 	if (!terminal.wait_for(first_prompt))
 		return fail("no first prompt", terminal.screen());
 	terminal.type("1234\r");
-	if (!terminal.wait_for("Total number of combinations : 24") ||
-	    !terminal.wait_for(later_prompt))
+	if (!terminal.wait_for(total_line(24)) || !terminal.wait_for(later_prompt))
 		return fail("no listing of 1234", terminal.screen());
 	terminal.type("0\r");
 	if (!terminal.wait_for(pause_text) || !terminal.wait_for_pause_mode(true))
@@ -48,7 +48,9 @@ int check_at_terminal(const std::string &term, const std::vector<std::string> &c
 	if (!exited_with(terminal.next_status().value_or(-1), 0))
 		return fail("the program did not end with status 0 after its key",
 			    terminal.screen());
-	if (terminal.screen().rfind(reference.screen() + "Tetradix\r\n", 0) != 0)
+	// The terminal makes each line end CR LF.
+	const std::string after_clear = with_crlf(title_screen.substr(clear.size()));
+	if (terminal.screen().rfind(reference.screen() + after_clear, 0) != 0)
 		return fail("the screen was not cleared as clear(1) clears it", terminal.screen());
 	if (!same_settings(terminal.settings(), terminal.settings_before()))
 		return fail("the terminal's settings were not put back", terminal.screen());

@@ -8,6 +8,7 @@
 #ifndef TETRADIX_TESTS_EXPECTED_TEXT_H
 #define TETRADIX_TESTS_EXPECTED_TEXT_H
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -41,6 +42,15 @@ inline const std::string first_prompt = "Enter a 4 digit number : ";
 inline const std::string later_prompt = "Enter another 4 digit number : ";
 inline const std::string heading_words = "Combinations for number ";
 
+// The total line's words, the same for a listing of one as of many: its
+// word "combination" takes an s for more than one.
+inline const std::string total_words = "Total number of combination";
+
+inline std::string total_line(std::size_t count)
+{
+	return count == 1 ? total_words + " : 1" : total_words + "s : " + std::to_string(count);
+}
+
 inline const write_pieces title_pieces = {clear, title + "\n", "\n", "\n", first_prompt};
 
 inline const write_pieces prompt_pieces = {"\n", "  Press 0 and Enter to exit\n",
@@ -68,13 +78,12 @@ inline write_pieces general_listing_pieces(const std::vector<std::vector<std::st
 		row_lines += " \n \n";
 		count += row.size();
 	}
-	return {"\n", row_lines + "\n",
-		"Total number of combinations : " + std::to_string(count) + "\n", "\n"};
+	return {"\n", row_lines + "\n", total_line(count) + "\n", "\n"};
 }
 
 inline write_pieces allsame_listing_pieces(const std::string &arrangement)
 {
-	return {"\n", "\t   " + arrangement + "\n \n\n", "Total number of combination : 1\n", "\n"};
+	return {"\n", "\t   " + arrangement + "\n \n\n", total_line(1) + "\n", "\n"};
 }
 
 inline const std::string title_screen = joined(title_pieces);

@@ -107,10 +107,7 @@ inline std::string check_listing(const std::array<std::int32_t, 4> &digits, cons
 		return "not each distinct arrangement once";
 	if (listing.own_layout != (count == 1))
 		return "wrong layout";
-	const std::string total =
-		count == 1 ? "Total number of combination : 1"
-			   : "Total number of combinations : " + std::to_string(count);
-	if (listing.total_line != total)
+	if (listing.total_line != total_line(count))
 		return "wrong total line " + listing.total_line;
 	return "";
 }

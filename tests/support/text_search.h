@@ -70,7 +70,7 @@ listing_rows_in(const std::string &out, const std::string &entry)
 	// The heading's line and the blank one under it, after the clear.
 	const std::string above = heading(entry).substr(clear.size());
 	const std::size_t start = out.find(above);
-	const std::size_t end = out.find("Total number of combination", start);
+	const std::size_t end = out.find(total_words, start);
 	if (start == std::string::npos || end == std::string::npos)
 		return std::nullopt;
 	std::vector<std::vector<std::string>> rows;

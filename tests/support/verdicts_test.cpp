@@ -95,6 +95,23 @@ TEST(TranscriptCheck, RefusesATranscriptCutShortOrRunningOn)
 	}
 }
 
+// Both layouts written out byte for byte, with '|' where each flush writes:
+// the one statement of them that no code builds. Every other test takes its
+// listings from expected_text.h's pieces, which these hold.
+TEST(ExpectedText, ListingsAreTheLayoutsWrittenOutByHand)
+{
+	EXPECT_EQ(general_listing(rows_1234, "|"), "\n|"
+						   "1234\t1243\t1324\t1342\t1423\t1432\t \n \n"
+						   "2134\t2143\t2314\t2341\t2413\t2431\t \n \n"
+						   "3124\t3142\t3214\t3241\t3412\t3421\t \n \n"
+						   "4123\t4132\t4213\t4231\t4312\t4321\t \n \n"
+						   "\n|"
+						   "Total number of combinations : 24\n|"
+						   "\n|");
+	EXPECT_EQ(allsame_listing("1111", "|"),
+		  "\n|\t   1111\n \n\n|Total number of combination : 1\n|\n|");
+}
+
 // The model of each class's order against the listings worked out by hand.
 TEST(ArrangementModel, GivesTheListingsWorkedOutByHand)
 {

@@ -13,6 +13,7 @@
 
 #include "pause_wait.h"
 #include "start_windows_program.h"
+#include "windows_handle.h"
 
 namespace tetradix {
 namespace {
@@ -22,18 +23,7 @@ std::string program;
 // Long enough for Wine under load; a spinning program never ends.
 constexpr DWORD deadline_ms = 30000;
 
-struct handle {
-	HANDLE value = nullptr;
-	handle() = default;
-	explicit handle(HANDLE h) : value(h) {}
-	handle(const handle &) = delete;
-	handle &operator=(const handle &) = delete;
-	~handle()
-	{
-		if (value != nullptr && value != INVALID_HANDLE_VALUE)
-			CloseHandle(value);
-	}
-};
+using testing::handle;
 
 // A byte-mode pipe in non-blocking mode with a buffer of one byte, whose
 // reading end is held and never read: each write of more than a byte takes

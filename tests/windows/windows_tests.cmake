@@ -15,7 +15,7 @@ target_link_libraries(console_screen_tests PRIVATE
 # Output into a pipe that takes nothing, and a pause whose read fails.
 add_executable(stuck_output_tests windows/stuck_output_test.cpp)
 target_link_libraries(stuck_output_tests PRIVATE
-  tetradix_console tetradix_support tetradix_warnings GTest::gtest)
+  tetradix_console tetradix_test_support tetradix_warnings GTest::gtest)
 
 # tetradix.exe's WriteFile calls, each a message of a message-mode pipe.
 add_executable(write_calls_tests windows/write_calls_test.cpp)

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "crlf.h"
 #include "expected_text.h"
 #include "start_windows_program.h"
+#include "windows_handle.h"
 
 namespace tetradix::testing {
 namespace {
@@ -23,20 +23,6 @@ std::string program;
 
 // Long enough for Wine under load.
 constexpr DWORD deadline_ms = 30000;
-
-struct handle {
-	HANDLE value = nullptr;
-	handle() = default;
-	handle(const handle &) = delete;
-	handle &operator=(const handle &) = delete;
-	~handle() { close(); }
-	void close()
-	{
-		if (value != nullptr && value != INVALID_HANDLE_VALUE)
-			CloseHandle(value);
-		value = nullptr;
-	}
-};
 
 // A pipe that keeps each write apart: the reading end gets each WriteFile
 // call made on the writing end as one message, however long.
@@ -75,21 +61,6 @@ std::vector<std::string> messages(HANDLE reading)
 	}
 }
 
-// Each message followed by a '|', as the flushes are marked below.
-std::string marked(const std::vector<std::string> &writes)
-{
-	std::string text;
-	for (const std::string &written : writes)
-		text += written + "|";
-	return text;
-}
-
-std::string without_marks(std::string text)
-{
-	text.erase(std::remove(text.begin(), text.end(), '|'), text.end());
-	return text;
-}
-
 // The pipe itself: the writes the test makes come out one by one, the
 // long one whole and the empty one too, so that the program's are counted
 // exactly.
@@ -114,19 +85,10 @@ TEST(MessagePipe, KeepsEachWriteApart)
 // screen clear's form feed, which goes out before the screen it begins.
 TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 {
-	const std::string title = clear + "|Tetradix\n|\n|\n|Enter a 4 digit number : |";
-	const std::string prompts =
-		"\n|  Press 0 and Enter to exit\n|\n|            OR             \n|"
-		"\n|Enter another 4 digit number : |";
-	const std::string expected = title + title + clear + "|Combinations for number 1234\n|\n|" +
-				     general_listing(rows_1234, "|") + prompts + clear +
-				     "|Combinations for number 1111\n|\n|" +
-				     allsame_listing("1111", "|") + prompts + prompts + exit_text +
-				     "|";
-	ASSERT_EQ(without_marks(expected), title_screen + title_screen + heading("1234") +
-						   listing_1234 + prompt_block + heading("1111") +
-						   allsame_listing("1111") + prompt_block +
-						   prompt_block + exit_text);
+	const write_pieces expected = in_order(
+		{title_pieces, title_pieces, heading_pieces("1234"),
+		 general_listing_pieces(rows_1234), prompt_pieces, heading_pieces("1111"),
+		 allsame_listing_pieces("1111"), prompt_pieces, prompt_pieces, exit_pieces});
 
 	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
 	handle input_reading, input_writing;
@@ -163,7 +125,8 @@ TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 	DWORD status = 1;
 	GetExitCodeProcess(process.value, &status);
 	EXPECT_EQ(status, 0U);
-	EXPECT_EQ(marked(writes), with_crlf(expected));
+	// Each write followed by a '|': a difference shows where the flushes part.
+	EXPECT_EQ(joined(writes, "|"), with_crlf(joined(expected, "|")));
 }
 
 }  // namespace
