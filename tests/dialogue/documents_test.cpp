@@ -202,11 +202,11 @@ std::vector<lines> session_screens()
 	program_start setup = built_program();
 	setup.term = "dumb";
 	pty_session terminal(setup);
-	EXPECT_TRUE(terminal.wait_for("Enter a 4 digit number : "));
+	EXPECT_TRUE(terminal.wait_for(first_prompt));
 	terminal.type("5155\r");
-	EXPECT_TRUE(terminal.wait_for("Enter another 4 digit number : "));
+	EXPECT_TRUE(terminal.wait_for(later_prompt));
 	terminal.type("0\r");
-	EXPECT_TRUE(terminal.wait_for("Press any key to continue . . . "));
+	EXPECT_TRUE(terminal.wait_for(pause_text));
 	EXPECT_TRUE(terminal.wait_for_pause_mode(true));
 	terminal.type("x");
 	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
@@ -389,10 +389,9 @@ TEST(Documents, TheKeyThatEndsTheInputEndsIt)
 		ASSERT_TRUE(std::regex_search(text, given, key)) << path << " gives no such key";
 		SCOPED_TRACE(std::string(path) + ": " + given.str());
 		pty_session terminal;
-		ASSERT_TRUE(terminal.wait_for("Enter a 4 digit number : ")) << terminal.screen();
+		ASSERT_TRUE(terminal.wait_for(first_prompt)) << terminal.screen();
 		terminal.type(std::string(1, static_cast<char>(given[1].str()[0] - 'A' + 1)));
-		ASSERT_TRUE(terminal.wait_for("Press any key to continue . . . "))
-			<< terminal.screen();
+		ASSERT_TRUE(terminal.wait_for(pause_text)) << terminal.screen();
 		ASSERT_TRUE(terminal.wait_for_pause_mode(true));
 		terminal.type("x");
 		EXPECT_TRUE(exited_with(terminal.next_status(), 0)) << terminal.screen();
@@ -405,9 +404,7 @@ std::string clear_under(const std::optional<std::string> &term)
 {
 	program_start setup = built_program();
 	setup.term = term;
-	pty_session terminal(setup);
-	EXPECT_TRUE(terminal.wait_for("Tetradix")) << terminal.screen();
-	return terminal.screen().substr(0, terminal.screen().find("Tetradix"));
+	return clear_under(setup);
 }
 
 // The man page's "Where the terminal cannot be cleared (TERM unset, unknown

@@ -122,13 +122,6 @@ program_start with_term(std::optional<std::string> term)
 }
 
 // The bytes that come before the title.
-std::string clear_under(const program_start &setup)
-{
-	pty_session terminal(setup);
-	EXPECT_TRUE(terminal.wait_for(title)) << terminal.screen();
-	return terminal.screen().substr(0, terminal.screen().find(title));
-}
-
 // Each terminal is cleared in its own language: byte for byte what the
 // system's clear writes for it.
 class ClearAsClearDoes : public ::testing::TestWithParam<const char *> {};

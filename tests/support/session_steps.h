@@ -35,6 +35,15 @@ inline void reach_pause(pty_session &terminal)
 	EXPECT_EQ(now.c_cc[VTIME], 0);
 }
 
+// What the program writes before its title: the screen clear, as the
+// terminal's type gives it.
+inline std::string clear_under(const program_start &setup)
+{
+	pty_session terminal(setup);
+	EXPECT_TRUE(terminal.wait_for(title)) << terminal.screen();
+	return terminal.screen().substr(0, terminal.screen().find(title));
+}
+
 }  // namespace tetradix::testing
 
 #endif

@@ -34,6 +34,7 @@
 #include "run_program.h"
 #include "start_windows_program.h"
 #include "text_search.h"
+#include "windows_handle.h"
 
 namespace tetradix::testing {
 namespace {
@@ -42,20 +43,6 @@ std::string program;
 std::string source_folder;
 
 using lines = std::vector<std::string>;
-
-struct handle {
-	HANDLE value = nullptr;
-	handle() = default;
-	handle(const handle &) = delete;
-	handle &operator=(const handle &) = delete;
-	~handle() { close(); }
-	void close()
-	{
-		if (value != nullptr && value != INVALID_HANDLE_VALUE)
-			CloseHandle(value);
-		value = nullptr;
-	}
-};
 
 std::string read_all(HANDLE from)
 {
@@ -145,7 +132,7 @@ program_run run(const std::string &input, output_to where = output_to::pipe,
 // The numbers whose listings a session shows, in order.
 std::vector<std::string> listed(const program_run &session)
 {
-	static const std::regex heading("\fCombinations for number (-?[0-9]+)\r\n");
+	static const std::regex heading(clear + heading_words + "(-?[0-9]+)\r\n");
 	std::vector<std::string> numbers;
 	for (std::sregex_iterator it(session.out.begin(), session.out.end(), heading), end;
 	     it != end; ++it)
@@ -249,7 +236,7 @@ const document documents[] = {
 	{"windows/README.txt", 1},
 };
 
-const std::string pause_message = "Press any key to continue . . .";
+const std::string pause_message = shown_pause_text;
 
 class Document : public ::testing::TestWithParam<document> {};
 
