@@ -29,9 +29,18 @@ project_version() {
 	echo "$version"
 }
 
-# The listing's total line for a count, as the program writes it.
+# The listing's total line for a count, as the program writes it: its
+# words from the tests' own screens, so that they are written once.
 total_line() {
-	printf 'Total number of combinations : %s' "$1"
+	local words
+	words=$(sed -n 's/^inline const std::string total_words = "\(.*\)";$/\1/p' \
+		tests/support/expected_text.h)
+	[ -n "$words" ] || fail "tests/support/expected_text.h gives no total_words"
+	if [ "$1" -eq 1 ]; then
+		printf '%s : 1' "$words"
+	else
+		printf '%ss : %s' "$words" "$1"
+	fi
 }
 
 # Words of the manual page's own, that tell it from any other page.
@@ -90,6 +99,8 @@ gate_fixtures=tests/gates
 # Fails unless the text holds the line part; reads all of it first, so that
 # no writer in a pipeline meets a closed pipe.
 holds() {
+	# An empty text would be found anywhere: a failed $(...) gives one.
+	[ -n "$2" ] || fail "nothing to look for in: ${1:0:300}"
 	grep -qF -- "$2" <<<"$1" || fail "no '$2' in: ${1:0:300}"
 }
 
