@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace tetradix::testing {
@@ -42,6 +43,21 @@ inline bool start_windows_program(const std::string &program, const std::string 
 	return CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
 			      nullptr, folder.empty() ? nullptr : folder.c_str(), &startup,
 			      &started) != 0;
+}
+
+// The program's exit code once it has ended within the time (INFINITE:
+// however long it takes). Nothing when it has not: it is then ended with
+// 99, so that it never outlives its caller.
+inline std::optional<DWORD> exit_code_within(HANDLE process, DWORD time_ms)
+{
+	if (WaitForSingleObject(process, time_ms) != WAIT_OBJECT_0) {
+		TerminateProcess(process, 99);
+		return std::nullopt;
+	}
+	DWORD status = 0;
+	if (GetExitCodeProcess(process, &status) == 0)
+		return std::nullopt;
+	return status;
 }
 
 }  // namespace tetradix::testing

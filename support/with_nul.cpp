@@ -25,8 +25,6 @@ int main(int argc, char **argv)
 						      input ? GetStdHandle(STD_OUTPUT_HANDLE) : nul,
 						      GetStdHandle(STD_ERROR_HANDLE), started))
 		return 4;
-	WaitForSingleObject(started.hProcess, INFINITE);
-	DWORD status = 1;
-	GetExitCodeProcess(started.hProcess, &status);
-	return static_cast<int>(status);
+	return static_cast<int>(
+		tetradix::testing::exit_code_within(started.hProcess, INFINITE).value_or(1));
 }

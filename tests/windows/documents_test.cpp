@@ -114,10 +114,8 @@ program_run run_as(const started_as &what, const std::string &input,
 	if (where == output_to::pipe)
 		result.out = read_all(out_reading.value);
 	result.err = read_all(err_reading.value);
-	WaitForSingleObject(started.hProcess, INFINITE);
-	DWORD status = 0;
-	GetExitCodeProcess(started.hProcess, &status);
-	result.status = static_cast<int>(status);
+	result.status = static_cast<int>(
+		exit_code_within(started.hProcess, INFINITE).value_or(static_cast<DWORD>(-1)));
 	CloseHandle(started.hProcess);
 	return result;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "pause_wait.h"
@@ -23,6 +24,7 @@ std::string program;
 // Long enough for Wine under load; a spinning program never ends.
 constexpr DWORD deadline_ms = 30000;
 
+using testing::exit_code_within;
 using testing::handle;
 
 // A byte-mode pipe in non-blocking mode with a buffer of one byte, whose
@@ -78,18 +80,14 @@ TEST(StuckPipe, OutputIsReportedAsADiskFull)
 	CloseHandle(err_writing.value);
 	err_writing.value = nullptr;
 
-	if (WaitForSingleObject(process.value, deadline_ms) != WAIT_OBJECT_0) {
-		TerminateProcess(process.value, 99);
-		FAIL() << "still running with its output taking nothing";
-	}
-	DWORD status = 0;
-	GetExitCodeProcess(process.value, &status);
+	const std::optional<DWORD> status = exit_code_within(process.value, deadline_ms);
+	ASSERT_TRUE(status) << "still running with its output taking nothing";
 	std::string err;
 	char chunk[512];
 	DWORD got = 0;
 	while (ReadFile(err_reading.value, chunk, sizeof chunk, &got, nullptr) != 0 && got > 0)
 		err.append(chunk, got);
-	EXPECT_EQ(status, 1U);
+	EXPECT_EQ(*status, 1U);
 	EXPECT_EQ(err, "tetradix: write error: Disk full.\r\n");
 }
 
@@ -106,13 +104,9 @@ void expect_pause_ends(HANDLE input)
 						   GetStdHandle(STD_ERROR_HANDLE), started))
 		<< GetLastError();
 	const handle process(started.hProcess), thread(started.hThread);
-	if (WaitForSingleObject(process.value, deadline_ms) != WAIT_OBJECT_0) {
-		TerminateProcess(process.value, 99);
-		FAIL() << "the pause spins on a failing read";
-	}
-	DWORD status = 1;
-	GetExitCodeProcess(process.value, &status);
-	EXPECT_EQ(status, 0U);
+	const std::optional<DWORD> status = exit_code_within(process.value, deadline_ms);
+	ASSERT_TRUE(status) << "the pause spins on a failing read";
+	EXPECT_EQ(*status, 0U);
 }
 
 TEST(PauseRead, FailingOnAPipeEndsTheWait)

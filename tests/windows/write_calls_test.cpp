@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,13 +119,9 @@ TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 	// The program's is the only writing end left: the messages end with it.
 	writing.close();
 	const std::vector<std::string> writes = messages(reading.value);
-	if (WaitForSingleObject(process.value, deadline_ms) != WAIT_OBJECT_0) {
-		TerminateProcess(process.value, 99);
-		FAIL() << "still running after its output ended";
-	}
-	DWORD status = 1;
-	GetExitCodeProcess(process.value, &status);
-	EXPECT_EQ(status, 0U);
+	const std::optional<DWORD> status = exit_code_within(process.value, deadline_ms);
+	ASSERT_TRUE(status) << "still running after its output ended";
+	EXPECT_EQ(*status, 0U);
 	// Each write followed by a '|': a difference shows where the flushes part.
 	EXPECT_EQ(joined(writes, "|"), with_crlf(joined(expected, "|")));
 }
