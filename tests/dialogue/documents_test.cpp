@@ -175,10 +175,11 @@ std::string manual_prose()
 	return prose;
 }
 
-// No number in the prose but one that an example shows: a bound, a
-// status or a digit split changed in a sentence fails here, however it is
-// worded. Part of the examples' mechanism (document_examples.h), it reads
-// all the prose, not a sentence.
+// No number in the prose but one that an example shows, and none in the
+// paragraph right before an example or a screen but one that block shows:
+// a bound, a status or a digit split changed in a sentence fails here,
+// however it is worded. Part of the examples' mechanism
+// (document_examples.h), it reads all the prose, not a sentence.
 TEST(Documents, EveryNumberInTheProseStandsInAnExample)
 {
 	const std::pair<std::string, std::pair<const char *, example_markup>> documents[] =
@@ -187,10 +188,10 @@ TEST(Documents, EveryNumberInTheProseStandsInAnExample)
 	for (const auto &[prose, document] : documents) {
 		SCOPED_TRACE(document.first);
 		EXPECT_NE(prose.find("digit"), std::string::npos) << "no prose read";
-		EXPECT_EQ(numbers_no_example_shows(prose, examples_in(source_file(document.first),
-								      document.second, "$ ")
-								  .examples),
-			  lines{});
+		const document_examples found =
+			examples_in(source_file(document.first), document.second, "$ ");
+		EXPECT_EQ(numbers_no_example_shows(prose, found.examples), lines{});
+		EXPECT_EQ(caption_numbers_not_shown(found.blocks), lines{});
 	}
 }
 

@@ -49,9 +49,18 @@ struct document_example {
 	std::vector<std::string> output;    // as_shown
 };
 
+// A block of a document (an example, or a screen a test holds) and the
+// paragraph right before it, which introduces it: its caption.
+struct captioned_block {
+	std::size_t line = 0;  // the block's first line, from 1
+	std::string caption;   // its lines joined, as a reader reads them
+	std::string shown;     // the block's lines, as a reader reads them
+};
+
 struct document_examples {
 	std::vector<document_example> examples;
 	std::vector<std::string> problems;  // "line N: what", for a test to report
+	std::vector<captioned_block> blocks;
 };
 
 // Lines as a reader sees them, as stated above.
@@ -152,6 +161,48 @@ inline bool starts_with(const std::string &text, const std::string &part)
 	return text.compare(0, part.size(), part) == 0;
 }
 
+// The prose read so far: the paragraph being read, and the one before it
+// where nothing but a break came after it (".PP" between a caption and
+// its ".EX").
+struct paragraphs {
+	std::string current;
+	std::string previous;
+	void add(const std::string &line) { current += line + " "; }
+	void end()
+	{
+		if (!current.empty())
+			previous = current;
+		current.clear();
+	}
+	std::string caption()
+	{
+		std::string taken = current.empty() ? previous : current;
+		current.clear();
+		previous.clear();
+		return taken;
+	}
+};
+
+// A roff line outside the blocks, into the prose: a request that sets a
+// font gives its text; any other request breaks the paragraph.
+inline void read_roff_prose(const std::string &line, paragraphs &prose)
+{
+	std::string text = line;
+	if (!line.empty() && (line[0] == '.' || line[0] == '\'')) {
+		const std::string request = line.substr(1, line.find(' ') - 1);
+		static const std::set<std::string> fonts = {"B",  "BR", "RB", "I", "IR",
+							    "RI", "BI", "IB", "SM"};
+		if (fonts.count(request) == 0 || line.find(' ') == std::string::npos) {
+			prose.end();
+			return;
+		}
+		text = line.substr(line.find(' ') + 1);
+	}
+	for (std::size_t at = text.find("\\-"); at != std::string::npos; at = text.find("\\-", at))
+		text.replace(at, 2, "-");
+	prose.add(text);
+}
+
 // One block's lines, numbered, into examples.
 inline void read_block(const std::vector<std::pair<std::size_t, std::string>> &block,
 		       const std::string &prompt, document_examples &found)
@@ -199,6 +250,11 @@ inline document_examples examples_in(const std::string &text, example_markup mar
 	document_examples found;
 	const std::vector<std::string> lines = detail::split_at_line_ends(text);
 	std::vector<std::pair<std::size_t, std::string>> block;
+	detail::paragraphs prose;
+	// The block begun: its caption, the prose right before it.
+	const auto open = [&](std::size_t number) {
+		found.blocks.push_back({number, prose.caption(), ""});
+	};
 	const auto read = [&] {
 		if (!block.empty())
 			detail::read_block(block, prompt, found);
@@ -212,16 +268,24 @@ inline document_examples examples_in(const std::string &text, example_markup mar
 			const std::size_t text_at = line.find_first_not_of(' ');
 			const bool blank = text_at == std::string::npos;
 			if (!blank && detail::starts_with(line.substr(text_at), prompt)) {
-				if (!inside || text_at != indent)
+				if (!inside || text_at != indent) {
 					read();
+					open(at + 1);
+				}
 				inside = true;
 				indent = text_at;
 			} else if (inside && !blank && text_at < indent) {
 				read();
 				inside = false;
 			}
-			if (inside)
+			if (inside) {
 				block.emplace_back(at + 1, blank ? "" : line.substr(indent));
+				found.blocks.back().shown += block.back().second + "\n";
+			} else if (blank) {
+				prose.end();
+			} else {
+				prose.add(line.substr(text_at));
+			}
 		}
 		read();
 		return found;
@@ -229,34 +293,51 @@ inline document_examples examples_in(const std::string &text, example_markup mar
 	const bool roff = markup == example_markup::roff;
 	const std::string opening = roff ? ".EX" : "```console";
 	const std::string closing = roff ? ".EE" : "```";
-	bool inside = false;
+	// A block of no examples: a screen (".nf" in roff, a plain fence in
+	// markdown), whose lines a test of its own holds.
+	const std::string screen_opening = roff ? ".nf" : "```";
+	const std::string screen_closing = roff ? ".fi" : "```";
+	enum { outside, example, screen } at_block = outside;
 	for (std::size_t at = 0; at < lines.size(); ++at) {
 		std::string line = lines[at];
 		const std::size_t number = at + 1;
-		if (!inside) {
-			inside = line == opening;
-			if (inside)
+		if (at_block == outside) {
+			if (line == opening || detail::starts_with(line, screen_opening)) {
+				at_block = line == opening ? example : screen;
+				open(number);
 				block.clear();
+			} else if (roff) {
+				detail::read_roff_prose(line, prose);
+			} else if (line.empty() || line[0] == '#') {
+				prose.end();
+			} else {
+				prose.add(line);
+			}
 			continue;
 		}
-		if (line == closing) {
+		if (line == (at_block == example ? closing : screen_closing)) {
 			read();
-			inside = false;
+			at_block = outside;
 			continue;
 		}
 		if (roff) {
 			std::string printed;
 			std::string problem;
 			if (!detail::roff_printed(line, printed, problem)) {
-				found.problems.push_back("line " + std::to_string(number) + ": " +
-							 problem);
-				continue;
+				if (at_block == example) {
+					found.problems.push_back("line " + std::to_string(number) +
+								 ": " + problem);
+					continue;
+				}
+				printed = line;
 			}
 			line = printed;
 		}
-		block.emplace_back(number, line);
+		found.blocks.back().shown += line + "\n";
+		if (at_block == example)
+			block.emplace_back(number, line);
 	}
-	if (inside)
+	if (at_block != outside)
 		found.problems.push_back("an example block is never closed");
 	return found;
 }
@@ -273,31 +354,69 @@ inline std::string shown_by(const std::vector<document_example> &examples)
 }
 
 // The numbers a text gives: runs of digits, with the minus sign before
-// them; not those inside a word (MinGW-w64) or naming a width (64-bit).
-// A number word before "digit" gives a digit count, as the prompt shows
-// it: "four digits" is "4 digit". Other number words ("two pairs", "one
-// line") name no fact an example could show, and are not counted.
+// them; not those inside a word (MinGW-w64). A width ("32-bit") is a
+// number of its own, "32-bit", which no example shows: the prose gives
+// the bounds an example shows instead. A number word before "digit"
+// gives a digit count, as the prompt shows it: "four digits" is "4
+// digit"; before "place", the number itself: "three places" is "3".
+// Other number words ("two pairs", "one line") name no fact an example
+// could show, and are not counted.
 inline std::set<std::string> numbers_in(const std::string &text)
 {
-	static const std::regex number("(^|[^0-9A-Za-z])(-?[0-9]+)(?![0-9]|-bit)");
-	static const std::regex digits("\\b(one|two|three|four|five|six|seven|eight|nine|ten)"
-				       "\\s+digits?\\b",
-				       std::regex::icase);
+	static const std::regex number("(^|[^0-9A-Za-z])(-?[0-9]+(-bit)?)(?![0-9])");
+	static const std::regex counted("\\b(one|two|three|four|five|six|seven|eight|nine|ten)"
+					"\\s+(digit|place)s?\\b",
+					std::regex::icase);
 	static const char *const words[] = {"one", "two",   "three", "four", "five",
 					    "six", "seven", "eight", "nine", "ten"};
 	std::set<std::string> numbers;
 	for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
 		numbers.insert((*it)[2]);
-	for (std::sregex_iterator it(text.begin(), text.end(), digits), end; it != end; ++it) {
+	for (std::sregex_iterator it(text.begin(), text.end(), counted), end; it != end; ++it) {
 		std::string word = (*it)[1];
-		for (char &ch : word)
-			ch = static_cast<char>(ch | 0x20);
+		std::string unit = (*it)[2];
+		for (std::string *part : {&word, &unit})
+			for (char &ch : *part)
+				ch = static_cast<char>(ch | 0x20);
 		for (std::size_t at = 0; at < 10; ++at)
 			if (word == words[at])
-				numbers.insert(std::to_string(at + 1) + " digit");
+				numbers.insert(std::to_string(at + 1) +
+					       (unit == "digit" ? " digit" : ""));
 	}
 	return numbers;
 }
+
+namespace detail {
+
+// What an example shows, as its numbers are read: a command's "\n"
+// (printf's line end) ends a line, not a word, and a bracket expression
+// of a pattern ("[0-9]") names no number.
+inline std::string numbers_shown(std::string shown)
+{
+	for (std::size_t at = shown.find("\\n"); at != std::string::npos;
+	     at = shown.find("\\n", at))
+		shown.replace(at, 2, "\n");
+	static const std::regex bracket("\\[[^\\]\n]*\\]");
+	return std::regex_replace(shown, bracket, " ");
+}
+
+// The numbers of the prose that the shown text does not give, both read
+// as an example's numbers are.
+inline std::vector<std::string> numbers_not_in(std::string prose, std::string shown)
+{
+	prose = numbers_shown(prose);
+	shown = numbers_shown(shown);
+	const std::set<std::string> in_shown = numbers_in(shown);
+	std::vector<std::string> missing;
+	for (const std::string &number : numbers_in(prose)) {
+		const bool count = number.find(' ') != std::string::npos;
+		if (count ? shown.find(number) == std::string::npos : in_shown.count(number) == 0)
+			missing.push_back(number);
+	}
+	return missing;
+}
+
+}  // namespace detail
 
 // The numbers that the prose gives and no example shows: a bound, a
 // status or a digit split changed in a sentence shows up here, however the
@@ -306,19 +425,21 @@ inline std::set<std::string> numbers_in(const std::string &text)
 inline std::vector<std::string>
 numbers_no_example_shows(const std::string &prose, const std::vector<document_example> &examples)
 {
-	// A command's "\n" (printf's line end) ends a line, not a word.
-	std::string shown = shown_by(examples);
-	for (std::size_t at = shown.find("\\n"); at != std::string::npos;
-	     at = shown.find("\\n", at))
-		shown.replace(at, 2, "\n");
-	const std::set<std::string> in_examples = numbers_in(shown);
+	return detail::numbers_not_in(prose, shown_by(examples));
+}
+
+// The numbers that a caption gives and its own block does not show, each
+// as "line N: number", N the block's line. The paragraph right before an
+// example introduces it, so a number there ("0 at the first prompt:") is
+// held by that example alone: changed, it fails even where another
+// example shows the new number.
+inline std::vector<std::string>
+caption_numbers_not_shown(const std::vector<captioned_block> &blocks)
+{
 	std::vector<std::string> missing;
-	for (const std::string &number : numbers_in(prose)) {
-		const bool count = number.find(' ') != std::string::npos;
-		if (count ? shown.find(number) == std::string::npos
-			  : in_examples.count(number) == 0)
-			missing.push_back(number);
-	}
+	for (const captioned_block &block : blocks)
+		for (const std::string &number : detail::numbers_not_in(block.caption, block.shown))
+			missing.push_back("line " + std::to_string(block.line) + ": " + number);
 	return missing;
 }
 

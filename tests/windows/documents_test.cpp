@@ -260,17 +260,18 @@ TEST_P(Document, EveryExampleIsTheProgramsOwn)
 	}
 }
 
-// A sentence gives no number that no example shows: a bound, a count or a
-// digit changed in the prose fails here, however the sentence is worded.
+// A sentence gives no number that no example shows, and the paragraph
+// right before an example none that this example does not show: a bound,
+// a count or a digit changed in the prose fails here, however the
+// sentence is worded.
 // It reads the whole text, as part of the examples' mechanism
 // (document_examples.h), not any one sentence.
 TEST_P(Document, EveryNumberStandsInAnExample)
 {
 	const std::string text = crlf_as_lf(source_file(GetParam().path));
-	EXPECT_EQ(numbers_no_example_shows(text,
-					   examples_in(text, example_markup::indented, "C:\\>")
-						   .examples),
-		  lines{});
+	const document_examples found = examples_in(text, example_markup::indented, "C:\\>");
+	EXPECT_EQ(numbers_no_example_shows(text, found.examples), lines{});
+	EXPECT_EQ(caption_numbers_not_shown(found.blocks), lines{});
 }
 
 // A document's text as one line: its lines joined, their indents left out.
@@ -485,7 +486,7 @@ TEST(Manual, CtrlZEndsTheInput)
 }
 
 // "The very end of the input is different. There, with no line end after
-// it, a sign alone or a number beyond the 32-bit range ends the program."
+// it, a sign alone or a number out of that range ends the program."
 // Command Prompt's echo always ends its line, so no example shows it: the
 // prompt once, status 0; and, with a line end, the prompt again.
 TEST(Manual, TheEndOfInputAfterNoNumberEndsIt)
