@@ -467,7 +467,8 @@ TEST(Documents, TheScrollbackIsClearedWhereTheEntryCan)
 // that ends programs by default puts the terminal back too. Then it ends
 // the program by that same signal" by Terminal/EndingSignal; "A signal
 // that was ignored when the program started stays ignored" by
-// Terminal/IgnoredAtStart. Only the words of its own sentence are read.
+// ASignalIgnoredAtTheStartStaysIgnored below. Only the words of its own
+// sentence are read.
 TEST(Documents, SigkillLeavesThePausesMode)
 {
 	EXPECT_NE(prose(manual).find("SIGKILL cannot be caught, and it leaves the terminal in "
@@ -479,6 +480,25 @@ TEST(Documents, SigkillLeavesThePausesMode)
 	EXPECT_TRUE(ended_by(terminal.next_status(), SIGKILL));
 	EXPECT_EQ(terminal.settings().c_lflag & (ICANON | ECHO), 0u) << "not the pause's mode";
 	EXPECT_FALSE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
+// The man page's "A signal that was ignored when the program started stays
+// ignored." No example at a pipe can show it: the pause, where the
+// program catches signals, needs a terminal. Only its own sentence is read;
+// Terminal/IgnoredAtStart holds the same for more signals.
+TEST(Documents, ASignalIgnoredAtTheStartStaysIgnored)
+{
+	EXPECT_NE(prose(manual).find(
+			  "A signal that was ignored when the program started stays ignored."),
+		  std::string::npos);
+	program_start setup = built_program();
+	setup.ignored_signals = {SIGTERM};
+	pty_session terminal(setup);
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	ASSERT_EQ(kill(terminal.program(), SIGTERM), 0);
+	EXPECT_FALSE(terminal.next_status(300)) << "ended by a signal ignored at the start";
+	terminal.type("x");
+	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
 }
 
 // The man page's EXIT STATUS section: ".TP", a status, then what ends with
