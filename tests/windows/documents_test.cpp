@@ -489,8 +489,15 @@ TEST(Manual, LfAloneIsReadAsALineEnd)
 // pipe, a Ctrl-Z character ends the input wherever it stands. Nothing after
 // it is read." No example can type a Ctrl-Z: on a line of its own, and
 // right after a number, it ends the input as 0 at the later prompt does.
+// Ctrl-Z and then Enter at the console reach the program as the first.
+// The sentences are read word for word, as nothing else holds them.
 TEST(Manual, CtrlZEndsTheInput)
 {
+	const std::string text = joined("windows/tetradix.txt");
+	for (const char *sentence :
+	     {"At the console, Ctrl-Z and then Enter ends the input.",
+	      "In a file or a pipe, a Ctrl-Z character ends the input wherever it stands."})
+		EXPECT_NE(text.find(sentence), std::string::npos) << sentence;
 	for (const char *input : {"1234\r\n\x1a\r\n5678\r\n", "1234\x1a"
 							      "5678\r\n"}) {
 		SCOPED_TRACE(::testing::PrintToString(std::string(input)));
