@@ -171,16 +171,16 @@ void pty_session::type(const std::string &bytes)
 		throw std::runtime_error("typing at the terminal");
 }
 
-bool pty_session::read_some(int timeout_ms)
+void pty_session::read_some(int timeout_ms)
 {
 	if (ended_) {
 		// Nothing to read: only the time between two asks passes.
 		poll(nullptr, 0, timeout_ms);
-		return false;
+		return;
 	}
 	pollfd fd = {master_, POLLIN, 0};
 	if (poll(&fd, 1, timeout_ms) <= 0)
-		return true;
+		return;
 	char buffer[4096];
 	const ssize_t n = read(master_, buffer, sizeof buffer);
 	if (n > 0)
@@ -189,7 +189,6 @@ bool pty_session::read_some(int timeout_ms)
 	// been read: EIO on Linux, where others may find the end of the data.
 	else if (n == 0 || errno == EIO)
 		ended_ = true;
-	return !ended_;
 }
 
 // The program's bytes go to the master side through the kernel's buffers

@@ -56,8 +56,8 @@ public:
 	int unread_input() const;
 
 private:
-	// False once the terminal has ended: nothing more will come.
-	bool read_some(int timeout_ms);
+	// Sets ended_ once the terminal has ended: nothing more will come.
+	void read_some(int timeout_ms);
 	void read_to_end(int timeout_ms);
 	void end_all();
 
