@@ -32,6 +32,7 @@
 #ifndef TETRADIX_TESTS_DOCUMENT_EXAMPLES_H
 #define TETRADIX_TESTS_DOCUMENT_EXAMPLES_H
 
+#include <cctype>
 #include <cstddef>
 #include <regex>
 #include <set>
@@ -351,6 +352,93 @@ inline std::string shown_by(const std::vector<document_example> &examples)
 			for (const std::string &line : *part)
 				shown += line + "\n";
 	return shown;
+}
+
+// Whether the quote stands in the text with no letter or digit right
+// before or after it: "combination" is not held by "combinations", nor
+// "... : 1" by "... : 12".
+inline bool stands_whole(const std::string &text, const std::string &quote)
+{
+	const auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+	for (std::size_t at = text.find(quote); at != std::string::npos;
+	     at = text.find(quote, at + 1)) {
+		const std::size_t after = at + quote.size();
+		if ((at == 0 || !word(text[at - 1])) &&
+		    (after == text.size() || !word(text[after])))
+			return true;
+	}
+	return false;
+}
+
+// The quoted texts (a message, a word of the output) that no example
+// shows whole: a message changed in the prose shows up here, however the
+// sentence around it is worded.
+inline std::vector<std::string>
+quotes_no_example_shows(const std::vector<std::string> &quotes,
+			const std::vector<document_example> &examples)
+{
+	const std::string shown = shown_by(examples);
+	std::vector<std::string> missing;
+	for (const std::string &quote : quotes)
+		if (!stands_whole(shown, quote))
+			missing.push_back(quote);
+	return missing;
+}
+
+// A sentence whose fact no example can show (a key at the pause, a
+// signal, a terminal's clear), and the test that shows the fact: its
+// source file, from the source folder, and its name ("Suite.Name"; for a
+// parameterised test, its TEST_P's names).
+struct held_sentence {
+	std::string sentence;
+	std::string test_file;
+	std::string test;
+};
+
+// The text with each run of blanks and line ends as one blank.
+inline std::string single_spaced(const std::string &text)
+{
+	std::string spaced;
+	for (char ch : text) {
+		const bool blank = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\r';
+		if (!blank)
+			spaced += ch;
+		else if (!spaced.empty() && spaced.back() != ' ')
+			spaced += ' ';
+	}
+	return spaced;
+}
+
+// Whether a test's source defines the test named "Suite.Name".
+inline bool defines_test(const std::string &source, const std::string &name)
+{
+	const std::size_t dot = name.find('.');
+	if (dot == std::string::npos)
+		return false;
+	const std::regex defined("\\bTEST(_F|_P)?\\(\\s*" + name.substr(0, dot) + ",\\s*" +
+				 name.substr(dot + 1) + "\\s*\\)");
+	return std::regex_search(source, defined);
+}
+
+// What is wrong with the sentences a document states and only a test
+// holds: a sentence the prose no longer says (its blanks aside), or a test
+// its file does not define. Such a sentence is held word for word: changed,
+// its test must be read again, and the table's sentence made the new one.
+// sources gives each test file's text, in the table's order.
+inline std::vector<std::string> unheld_sentences(const std::string &prose,
+						 const std::vector<held_sentence> &held,
+						 const std::vector<std::string> &sources)
+{
+	const std::string said = single_spaced(prose);
+	std::vector<std::string> problems;
+	for (std::size_t at = 0; at < held.size(); ++at) {
+		if (said.find(single_spaced(held[at].sentence)) == std::string::npos)
+			problems.push_back("no longer said: \"" + held[at].sentence + "\"; " +
+					   held[at].test + " holds it");
+		if (at >= sources.size() || !defines_test(sources[at], held[at].test))
+			problems.push_back(held[at].test_file + " defines no " + held[at].test);
+	}
+	return problems;
 }
 
 // The numbers a text gives: runs of digits, with the minus sign before

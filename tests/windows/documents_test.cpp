@@ -289,22 +289,6 @@ std::string joined(const std::string &path)
 // the numbers' test, it reads all the prose, beside the examples. The
 // failures' messages and the pause's, which no example shows, have tests
 // below.
-// Whether the quote stands in the text with no letter or digit right
-// before or after it: "combination" is not held by "combinations", nor
-// "... : 1" by "... : 12".
-bool stands_whole(const std::string &text, const std::string &quote)
-{
-	const auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
-	for (std::size_t at = text.find(quote); at != std::string::npos;
-	     at = text.find(quote, at + 1)) {
-		const std::size_t after = at + quote.size();
-		if ((at == 0 || !word(text[at - 1])) &&
-		    (after == text.size() || !word(text[after])))
-			return true;
-	}
-	return false;
-}
-
 TEST(Zip, EveryQuoteStandsInAnExample)
 {
 	std::size_t checked = 0;
