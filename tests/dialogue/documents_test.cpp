@@ -1,10 +1,11 @@
 // What the README and the man page show is what the program does. Every
 // example they give (a command typed at a shell and what it prints, see
 // document_examples.h) is run, and its whole output compared; so are their
-// session screens, against a session at a terminal. The few facts that no
-// example can show (the pause's window, the key that ends the input, the
-// screen clear at a terminal, the exit statuses' section) have a test
-// each, whose comment names the sentence it holds.
+// session screens, against a session at a terminal. Every number and
+// every quoted text of the prose must stand in an example. The facts that
+// no example can show (a terminal's mode, a signal, the screen clear at a
+// terminal) are held by tests, each named with its sentence in one table
+// below; and a few tests read a sentence's own words.
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,20 +139,23 @@ TEST(Documents, EveryExampleInTheManualIsWhatItPrints)
 }
 
 // The README's prose about the program: what comes before "## Build and
-// run", and the "## Usage" section. Its session screens are left out (the
-// session's test holds them); the build and install facts are held by
-// tools/check-commands, which runs their commands.
+// run", and the "## Usage" section, less its fenced blocks. Its session
+// screens are held by the session's test, its examples are run; the build
+// and install facts are held by tools/check-commands, which runs their
+// commands.
 std::string readme_prose()
 {
 	std::string prose;
 	bool about_program = true;
-	bool screen = false;
+	bool fenced = false;
 	for (const std::string &line : split_lines(source_file(readme))) {
 		if (line.rfind("## ", 0) == 0)
 			about_program = line == "## Usage";
-		if (line.rfind("```", 0) == 0 && line != "```console")
-			screen = !screen && line == "```";
-		if (about_program && !screen)
+		if (line.rfind("```", 0) == 0) {
+			fenced = !fenced;
+			continue;
+		}
+		if (about_program && !fenced)
 			prose += line + "\n";
 	}
 	return prose;
@@ -294,17 +298,138 @@ TEST(Documents, TheManualScreensAreTheProgramsOwn)
 	EXPECT_EQ(manual_screens(), program);
 }
 
-// The man page's prose as one line: its wrapped lines joined, its requests
-// left out and its escapes as they print.
+// A font request's words as man prints them: its arguments, each a word or
+// a text in double quotes, with blanks between them for one font (.B, .I)
+// and none for two alternating (.BR, .RB ...).
+std::string font_words(const std::string &request, const std::string &arguments)
+{
+	std::vector<std::string> words;
+	bool quoted = false;
+	bool in_word = false;
+	for (char ch : arguments) {
+		if (ch == '"') {
+			quoted = !quoted;
+			if (!in_word)
+				words.emplace_back();
+			in_word = true;
+		} else if (ch == ' ' && !quoted) {
+			in_word = false;
+		} else {
+			if (!in_word)
+				words.emplace_back();
+			in_word = true;
+			words.back() += ch;
+		}
+	}
+	const bool alternating = request.size() == 2 && request != "SM";
+	std::string printed;
+	for (const std::string &word : words)
+		printed += (printed.empty() || alternating ? "" : " ") + word;
+	return printed;
+}
+
+// The man page's prose as man prints it, as one line: its examples and
+// screens left out, a font request's words as they print, any other
+// request left out, the escapes as they print, and its quotation marks
+// (\(lq and \(rq) as “ and ”.
 std::string prose(const std::string &path)
 {
+	static const std::set<std::string> fonts = {"B",  "BR", "RB", "I", "IR",
+						    "RI", "BI", "IB", "SM"};
 	std::string text;
+	bool block = false;
 	for (std::string line : split_lines(source_file(path))) {
-		if (!line.empty() && line[0] == '.')
+		if (line == ".EX" || line == ".nf" || line == ".EE" || line == ".fi") {
+			block = line == ".EX" || line == ".nf";
 			continue;
+		}
+		if (block)
+			continue;
+		if (!line.empty() && line[0] == '.') {
+			const std::size_t blank = line.find(' ');
+			const std::string request = line.substr(1, blank - 1);
+			if (blank == std::string::npos || fonts.count(request) == 0)
+				continue;
+			line = font_words(request, line.substr(blank + 1));
+		}
+		for (const auto &[escape, printed] :
+		     {std::pair<std::string, std::string>{"\\(lq", "“"},
+		      {"\\(rq", "”"},
+		      {"\\(dq", "\""},
+		      {"\\%", ""}})
+			for (std::size_t at; (at = line.find(escape)) != std::string::npos;)
+				line.replace(at, escape.size(), printed);
 		text += unescaped(line) + " ";
 	}
-	return text;
+	return single_spaced(text);
+}
+
+// The texts a document quotes, as it prints them: in the man page
+// between “ and ”; in the README, in double quotes outside code. A quote
+// given to a font request as words of its own ("tetradix: write error:")
+// is read whole: its double quotes and its outer blanks left out.
+lines quotes_in(std::string text, example_markup markup)
+{
+	for (std::size_t open = text.find('`'); open != std::string::npos;
+	     open = text.find('`', open)) {
+		const std::size_t close = text.find('`', open + 1);
+		text.erase(open, close == std::string::npos ? close : close + 1 - open);
+	}
+	static const std::regex curly("“([^”]*)”");
+	static const std::regex straight("\"([^\"]*)\"");
+	const std::regex &quoted = markup == example_markup::roff ? curly : straight;
+	lines quotes;
+	for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it) {
+		std::string quote = (*it)[1];
+		quote.erase(std::remove(quote.begin(), quote.end(), '"'), quote.end());
+		quote = single_spaced(quote);
+		if (!quote.empty() && quote.back() == ' ')
+			quote.pop_back();
+		if (!quote.empty() && quote.front() == ' ')
+			quote.erase(0, 1);
+		quotes.push_back(quote);
+	}
+	return quotes;
+}
+
+// A caption's quotes (the raw roff of a font request's arguments, for the
+// man page), as quotes_in reads them.
+lines caption_quotes(std::string caption)
+{
+	for (const auto &[escape, printed] :
+	     {std::pair<std::string, std::string>{"\\(lq", "“"}, {"\\(rq", "”"}, {"\\%", ""}})
+		for (std::size_t at; (at = caption.find(escape)) != std::string::npos;)
+			caption.replace(at, escape.size(), printed);
+	return quotes_in(unescaped(caption), example_markup::roff);
+}
+
+// Every text the prose quotes (a message, a word of the output) stands
+// whole in what the examples show, and a quote in a caption in its own
+// example: so "combination" changed to "combinations" fails, though other
+// examples show that word. Like the numbers' test, it reads all the
+// prose, not a sentence.
+TEST(Documents, EveryQuoteInTheProseStandsInAnExample)
+{
+	std::size_t checked = 0;
+	const std::pair<std::string, std::pair<const char *, example_markup>> documents[] =
+		{{prose(manual), {manual, example_markup::roff}},
+		 {readme_prose(), {readme, example_markup::markdown}}};
+	for (const auto &[text, document] : documents) {
+		SCOPED_TRACE(document.first);
+		const document_examples found =
+			examples_in(source_file(document.first), document.second, "$ ");
+		const lines quotes = quotes_in(text, document.second);
+		checked += quotes.size();
+		EXPECT_EQ(quotes_no_example_shows(quotes, found.examples), lines{});
+		for (const captioned_block &block : found.blocks)
+			for (const std::string &quote :
+			     document.second == example_markup::roff
+				     ? caption_quotes(block.caption)
+				     : quotes_in(block.caption, example_markup::markdown))
+				EXPECT_TRUE(stands_whole(block.shown, quote))
+					<< "line " << block.line << ": " << quote;
+	}
+	EXPECT_GE(checked, 3u) << "the man page's quotes are no longer read";
 }
 
 // The pause's window in milliseconds, as the prose gives it: "within a tenth
@@ -334,10 +459,10 @@ int times_the_window_after()
 
 // The man page's "The pause takes the first key and every byte that follows
 // it within a tenth of a second of the one before", and "Keys typed as fast
-// as that all go to the pause, and none is left for the shell": bytes typed
-// at 0.4 times the window apart all go to the pause; a key three times the
-// window after the pause's key is left for the shell. Only the window's
-// words are read.
+// as that all go to the pause, and none is left for the shell" (which
+// held_by_tests holds): bytes typed at 0.4 times the window apart all go
+// to the pause; a key three times the window after the pause's key is left
+// for the shell. Only the window's words are read.
 TEST(Documents, ThePausesWindowIsTheProgramsOwn)
 {
 	for (const char *path : {manual}) {
@@ -436,9 +561,9 @@ TEST(Documents, TheTerminalsThatCannotBeClearedGetAFormFeed)
 
 // The man page's "xterm's entry can; screen's and vt100's cannot", after
 // "Where the terminal's terminfo entry can clear the scrollback (its E3
-// capability), that is cleared too": the entries named first have an E3,
-// and the program's clear writes it; the others have none. Only that
-// sentence is read.
+// capability), that is cleared too" (which held_by_tests holds): the
+// entries named first have an E3, and the program's clear writes it; the
+// others have none. Only the names' sentence is read.
 TEST(Documents, TheScrollbackIsClearedWhereTheEntryCan)
 {
 	std::smatch given;
@@ -460,20 +585,9 @@ TEST(Documents, TheScrollbackIsClearedWhereTheEntryCan)
 }
 
 // The man page's "SIGKILL cannot be caught, and it leaves the terminal in
-// the pause's mode". The page's other signal sentences are held by the
-// terminal tests (terminal_test.cpp): "It is also put back before Ctrl-Z
-// stops the program" and "When standard output is the terminal, it shows
-// its message again" by Terminal.CtrlZDuringThePauseStops...; "A signal
-// that ends programs by default puts the terminal back too. Then it ends
-// the program by that same signal" by Terminal/EndingSignal; "A signal
-// that was ignored when the program started stays ignored" by
-// ASignalIgnoredAtTheStartStaysIgnored below. Only the words of its own
-// sentence are read.
+// the pause's mode." (held_by_tests below holds the sentence).
 TEST(Documents, SigkillLeavesThePausesMode)
 {
-	EXPECT_NE(prose(manual).find("SIGKILL cannot be caught, and it leaves the terminal in "
-				     "the pause's mode."),
-		  std::string::npos);
 	pty_session terminal;
 	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
 	ASSERT_EQ(kill(terminal.program(), SIGKILL), 0);
@@ -483,14 +597,11 @@ TEST(Documents, SigkillLeavesThePausesMode)
 }
 
 // The man page's "A signal that was ignored when the program started stays
-// ignored." No example at a pipe can show it: the pause, where the
-// program catches signals, needs a terminal. Only its own sentence is read;
-// Terminal/IgnoredAtStart holds the same for more signals.
+// ignored." (held_by_tests below holds the sentence). No example at a
+// pipe can show it: the pause, where the program catches signals, needs a
+// terminal. Terminal/IgnoredAtStart holds the same for more signals.
 TEST(Documents, ASignalIgnoredAtTheStartStaysIgnored)
 {
-	EXPECT_NE(prose(manual).find(
-			  "A signal that was ignored when the program started stays ignored."),
-		  std::string::npos);
 	program_start setup = built_program();
 	setup.ignored_signals = {SIGTERM};
 	pty_session terminal(setup);
@@ -501,12 +612,77 @@ TEST(Documents, ASignalIgnoredAtTheStartStaysIgnored)
 	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
 }
 
-// The man page's EXIT STATUS section: ".TP", a status, then what ends with
-// it. It holds the items' sentences "0 The dialogue ended..." (its status)
-// and "1 Output could not be written, and the message "tetradix: write
-// error:"..." and "Or standard input could not be read ... "tetradix:
-// read error:"" (each message under its status). The statuses given are the program's, and each
-// message quoted there stands under the status the program ends with after writing it.
+// The man page's sentences whose facts no example can show (a terminal's
+// mode, a signal, a loss only a library can make), each with the test
+// that shows the fact; that test's comment names its sentence. The tests
+// above that read a sentence's own words (the pause's window, Ctrl-D,
+// the TERMs that get a form feed, the entries named for E3) are not
+// listed. A sentence changed, even in its wording, fails here: read its
+// test again, and make the row the new sentence.
+const held_sentence held_by_tests[] = {
+	{"At a terminal each new screen is cleared as clear(1) clears it.",
+	 "tests/dialogue/terminal_test.cpp", "ClearAsClearDoes.ForItsTerminalType"},
+	{"The terminal type, which says how a screen is cleared.",
+	 "tests/dialogue/terminal_test.cpp", "ClearAsClearDoes.ForItsTerminalType"},
+	{"A folder where the program also looks for the terminal's description.",
+	 "tests/dialogue/terminal_test.cpp", "PaddedClear.IsWhatClearWrites"},
+	{"Where the terminal's terminfo entry can clear the scrollback (its E3 capability), "
+	 "that is cleared too.",
+	 "tests/dialogue/documents_test.cpp", "Documents.TheScrollbackIsClearedWhereTheEntryCan"},
+	{"At a terminal, the pause waits for a key before the program ends, in a mode that "
+	 "reads keys without Enter and without echo.",
+	 "tests/dialogue/terminal_test.cpp",
+	 "PauseKey.IsTakenWholeWithoutEnterAndTheSettingsComeBack"},
+	{"So a key that sends several bytes, as an arrow key does, counts once, even when its "
+	 "bytes come apart.",
+	 "tests/dialogue/terminal_test.cpp",
+	 "PauseKey.IsTakenWholeWithoutEnterAndTheSettingsComeBack"},
+	{"Keys typed as fast as that all go to the pause, and none is left for the shell.",
+	 "tests/dialogue/documents_test.cpp", "Documents.ThePausesWindowIsTheProgramsOwn"},
+	{"The terminal is put back exactly as it was before the program ends.",
+	 "tests/dialogue/terminal_test.cpp",
+	 "PauseKey.IsTakenWholeWithoutEnterAndTheSettingsComeBack"},
+	{"It is also put back before Ctrl-Z stops the program.", "tests/dialogue/terminal_test.cpp",
+	 "Terminal.CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing"},
+	{"After fg, the pause takes up its mode again, shows its message again where standard "
+	 "output is the terminal, and waits for its key.",
+	 "tests/dialogue/terminal_test.cpp",
+	 "Terminal.CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing"},
+	{"A signal that ends programs by default, as SIGTERM or Ctrl-C does, puts the terminal "
+	 "back too, and then ends the program by that same signal.",
+	 "tests/dialogue/terminal_test.cpp",
+	 "EndingSignal.DuringThePauseRestoresTheSettingsThenEndsByThatSignal"},
+	{"A signal that was ignored when the program started stays ignored.",
+	 "tests/dialogue/documents_test.cpp", "Documents.ASignalIgnoredAtTheStartStaysIgnored"},
+	{"SIGKILL cannot be caught, and it leaves the terminal in the pause's mode.",
+	 "tests/dialogue/documents_test.cpp", "Documents.SigkillLeavesThePausesMode"},
+	{"When standard input is not a terminal, the pause writes nothing and does not wait.",
+	 "tests/dialogue/terminal_test.cpp", "MixedStreams.InputAPipeOutputATerminal"},
+	{"The pause's message and its line end count as output: where the message cannot be "
+	 "written, the program ends at once.",
+	 "tests/dialogue/terminal_test.cpp", "LostAtExit.IsReportedWithItsOwnReason"},
+	{"A failed close of standard output at the exit counts too: a file system may report a "
+	 "lost write only then, as NFS or a quota may.",
+	 "tests/dialogue/interrupted_write_test.cpp",
+	 "LostAtClose.IsReportedWithItsOwnReasonAfterTheWholeOutput"},
+};
+
+TEST(Documents, EverySentenceNoExampleCanShowHasItsTest)
+{
+	const std::vector<held_sentence> held(std::begin(held_by_tests), std::end(held_by_tests));
+	lines sources;
+	for (const held_sentence &row : held)
+		sources.push_back(source_file(row.test_file));
+	EXPECT_EQ(unheld_sentences(prose(manual), held, sources), lines{});
+}
+
+// The man page's EXIT STATUS section: ".TP", a status, then what ends
+// with it. It holds "0 The dialogue ended..." (its status), and "1 Output
+// could not be written, and the message “tetradix: write error:”..." and
+// "Or standard input could not be read, and the message “tetradix: read
+// error:”..." (each message under its status): the statuses given are the
+// program's, and each message stands under the status the program ends
+// with after writing it.
 TEST(Documents, TheExitStatusSectionIsTheProgramsOwn)
 {
 	const std::map<std::string, program_run> failures =

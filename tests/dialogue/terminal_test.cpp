@@ -121,9 +121,11 @@ program_start with_term(std::optional<std::string> term)
 	return setup;
 }
 
-// The bytes that come before the title.
 // Each terminal is cleared in its own language: byte for byte what the
-// system's clear writes for it.
+// system's clear writes for it, under each TERM. It holds the man page's
+// "At a terminal each new screen is cleared as clear(1) clears it." and
+// TERM's "The terminal type, which says how a screen is cleared."
+// (documents_test.cpp's held_by_tests holds the sentences).
 class ClearAsClearDoes : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(ClearAsClearDoes, ForItsTerminalType)
@@ -188,7 +190,10 @@ private:
 
 // Padding given per line affected (`$<N*>`): clear(1) pads for each of the
 // screen's lines, in pad bytes as many as the terminal's speed sends in that
-// time, and so must the program.
+// time, and so must the program. The type is found only in the folder that
+// TERMINFO names: so it holds the man page's TERMINFO, "A folder where the
+// program also looks for the terminal's description. (documents_test.cpp's held_by_tests holds the
+// sentence).
 struct padded_clear {
 	const char *name;
 	const char *clear;
@@ -256,6 +261,9 @@ TEST(MixedStreams, InputATerminalOutputAFile)
 	EXPECT_EQ(file.text(), file_transcript);
 }
 
+// The man page's "When standard input is not a terminal, the pause writes
+// nothing and does not wait. (documents_test.cpp's held_by_tests holds the sentence): no example at
+// a pipe shows the case where standard output is the terminal.
 TEST(MixedStreams, InputAPipeOutputATerminal)
 {
 	program_start setup = built_program();
@@ -284,6 +292,13 @@ void PrintTo(const key_bytes &key, std::ostream *os)
 	*os << key.name;
 }
 
+// The man page's "At a terminal, the pause waits for a key before the
+// program ends, in a mode that reads keys without Enter and without echo.",
+// "So a key that sends several bytes, as an arrow key does, counts once,
+// even when its bytes come apart." and "The terminal is put back exactly
+// as it was before the program ends." (documents_test.cpp's held_by_tests
+// holds the sentences): the pause still waits with nothing typed, takes
+// the key's bytes, echoes none, and leaves the settings as found.
 class PauseKey : public ::testing::TestWithParam<key_bytes> {};
 
 TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
@@ -439,6 +454,9 @@ TEST(Terminal, CtrlCDuringThePauseEndsTheProgramWithTheSettingsRestored)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
 
+// The man page's "A signal that ends programs by default, as SIGTERM or
+// Ctrl-C does, puts the terminal back too, and then ends the program by
+// that same signal. (documents_test.cpp's held_by_tests holds the sentence).
 class EndingSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndingSignal, DuringThePauseRestoresTheSettingsThenEndsByThatSignal)
@@ -509,6 +527,10 @@ void stop_and_continue(pty_session &terminal)
 	EXPECT_FALSE(terminal.next_status(200)) << "the pause must still wait for its key";
 }
 
+// The man page's "It is also put back before Ctrl-Z stops the program."
+// and "After fg, the pause takes up its mode again, shows its message
+// again where standard output is the terminal, and waits for its key."
+// (documents_test.cpp's held_by_tests holds the sentences).
 TEST(Terminal, CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing)
 {
 	pty_session terminal;
@@ -541,7 +563,10 @@ TEST(MixedStreams, CtrlZAndFgWithOutputAFile)
 
 // Output that a file cannot take at the exit: reported at once with the
 // reason of the write that failed, status 1, the terminal as found, and no
-// wait behind a message that was never shown.
+// wait behind a message that was never shown. It holds the man page's
+// "The pause's message and its line end count as output: where the
+// message cannot be written, the program ends at once."
+// (documents_test.cpp's held_by_tests holds the sentence).
 struct lost_at_exit {
 	const char *name;
 	bool input_a_terminal;
