@@ -249,13 +249,14 @@ std::vector<lines> readme_screens()
 	return blocks;
 }
 
-// The man page's text with its escapes as they print.
+// The man page's text with its escapes as they print, its quotation marks
+// (\(lq and \(rq) as “ and ”.
 std::string unescaped(std::string roff)
 {
-	const std::pair<std::string, std::string> escapes[] = {{"\\-", "-"},
-							       {"\\(aq", "'"},
-							       {"\\&", ""},
-							       {"\\e", "\\"}};
+	const std::pair<std::string, std::string> escapes[] = {{"\\-", "-"},    {"\\(aq", "'"},
+							       {"\\(lq", "“"},  {"\\(rq", "”"},
+							       {"\\(dq", "\""}, {"\\&", ""},
+							       {"\\%", ""},     {"\\e", "\\"}};
 	for (const auto &[escape, printed] : escapes)
 		for (std::size_t at; (at = roff.find(escape)) != std::string::npos;)
 			roff.replace(at, escape.size(), printed);
@@ -330,8 +331,7 @@ std::string font_words(const std::string &request, const std::string &arguments)
 
 // The man page's prose as man prints it, as one line: its examples and
 // screens left out, a font request's words as they print, any other
-// request left out, the escapes as they print, and its quotation marks
-// (\(lq and \(rq) as “ and ”.
+// request left out, and its escapes unescaped.
 std::string prose(const std::string &path)
 {
 	static const std::set<std::string> fonts = {"B",  "BR", "RB", "I", "IR",
@@ -352,13 +352,6 @@ std::string prose(const std::string &path)
 				continue;
 			line = font_words(request, line.substr(blank + 1));
 		}
-		for (const auto &[escape, printed] :
-		     {std::pair<std::string, std::string>{"\\(lq", "“"},
-		      {"\\(rq", "”"},
-		      {"\\(dq", "\""},
-		      {"\\%", ""}})
-			for (std::size_t at; (at = line.find(escape)) != std::string::npos;)
-				line.replace(at, escape.size(), printed);
 		text += unescaped(line) + " ";
 	}
 	return single_spaced(text);
@@ -392,17 +385,6 @@ lines quotes_in(std::string text, example_markup markup)
 	return quotes;
 }
 
-// A caption's quotes (the raw roff of a font request's arguments, for the
-// man page), as quotes_in reads them.
-lines caption_quotes(std::string caption)
-{
-	for (const auto &[escape, printed] :
-	     {std::pair<std::string, std::string>{"\\(lq", "“"}, {"\\(rq", "”"}, {"\\%", ""}})
-		for (std::size_t at; (at = caption.find(escape)) != std::string::npos;)
-			caption.replace(at, escape.size(), printed);
-	return quotes_in(unescaped(caption), example_markup::roff);
-}
-
 // Every text the prose quotes (a message, a word of the output) stands
 // whole in what the examples show, and a quote in a caption in its own
 // example: so "combination" changed to "combinations" fails, though other
@@ -423,9 +405,10 @@ TEST(Documents, EveryQuoteInTheProseStandsInAnExample)
 		EXPECT_EQ(quotes_no_example_shows(quotes, found.examples), lines{});
 		for (const captioned_block &block : found.blocks)
 			for (const std::string &quote :
-			     document.second == example_markup::roff
-				     ? caption_quotes(block.caption)
-				     : quotes_in(block.caption, example_markup::markdown))
+			     quotes_in(document.second == example_markup::roff
+					       ? unescaped(block.caption)
+					       : block.caption,
+				       document.second))
 				EXPECT_TRUE(stands_whole(block.shown, quote))
 					<< "line " << block.line << ": " << quote;
 	}
