@@ -639,6 +639,8 @@ const held_sentence held_by_tests[] = {
 	 "tests/dialogue/documents_test.cpp", "Documents.ASignalIgnoredAtTheStartStaysIgnored"},
 	{"SIGKILL cannot be caught, and it leaves the terminal in the pause's mode.",
 	 "tests/dialogue/documents_test.cpp", "Documents.SigkillLeavesThePausesMode"},
+	{"The dialogue ended, at the choice to exit or at the end of the input.",
+	 "tests/dialogue/documents_test.cpp", "Documents.TheExitStatusSectionIsTheProgramsOwn"},
 	{"When standard input is not a terminal, the pause writes nothing and does not wait.",
 	 "tests/dialogue/terminal_test.cpp", "MixedStreams.InputAPipeOutputATerminal"},
 	{"The pause's message and its line end count as output: where the message cannot be "
@@ -660,7 +662,9 @@ TEST(Documents, EverySentenceNoExampleCanShowHasItsTest)
 }
 
 // The man page's EXIT STATUS section: ".TP", a status, then what ends
-// with it. It holds "0 The dialogue ended..." (its status), and "1 Output
+// with it. It holds "0 The dialogue ended, at the choice to exit or at
+// the end of the input." (its status, and that both end so; held_by_tests
+// holds the sentence), and "1 Output
 // could not be written, and the message “tetradix: write error:”..." and
 // "Or standard input could not be read, and the message “tetradix: read
 // error:”..." (each message under its status): the statuses given are the
@@ -689,6 +693,8 @@ TEST(Documents, TheExitStatusSectionIsTheProgramsOwn)
 			status_of_message[quoted[1]] = status;
 	}
 	EXPECT_EQ(statuses, (std::set<int>{exit_status(run_program("1234\n0\n")), 1}));
+	EXPECT_EQ(exit_status(run_program("1234\n")), exit_status(run_program("1234\n0\n")))
+		<< "the end of the input ends otherwise than the choice to exit";
 	for (const auto &[kind, run] : failures) {
 		SCOPED_TRACE(kind);
 		ASSERT_TRUE(status_of_message.count(kind)) << "its message is under no status";
