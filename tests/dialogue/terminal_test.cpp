@@ -192,8 +192,8 @@ private:
 // screen's lines, in pad bytes as many as the terminal's speed sends in that
 // time, and so must the program. The type is found only in the folder that
 // TERMINFO names: so it holds the man page's TERMINFO, "A folder where the
-// program also looks for the terminal's description. (documents_test.cpp's held_by_tests holds the
-// sentence).
+// program also looks for the terminal's description." (documents_test.cpp's
+// held_by_tests holds the sentence).
 struct padded_clear {
 	const char *name;
 	const char *clear;
@@ -262,8 +262,9 @@ TEST(MixedStreams, InputATerminalOutputAFile)
 }
 
 // The man page's "When standard input is not a terminal, the pause writes
-// nothing and does not wait. (documents_test.cpp's held_by_tests holds the sentence): no example at
-// a pipe shows the case where standard output is the terminal.
+// nothing and does not wait." (documents_test.cpp's held_by_tests holds the
+// sentence). No example at a pipe shows it where standard output is the
+// terminal.
 TEST(MixedStreams, InputAPipeOutputATerminal)
 {
 	program_start setup = built_program();
@@ -456,7 +457,8 @@ TEST(Terminal, CtrlCDuringThePauseEndsTheProgramWithTheSettingsRestored)
 
 // The man page's "A signal that ends programs by default, as SIGTERM or
 // Ctrl-C does, puts the terminal back too, and then ends the program by
-// that same signal. (documents_test.cpp's held_by_tests holds the sentence).
+// that same signal." (documents_test.cpp's held_by_tests holds the
+// sentence).
 class EndingSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndingSignal, DuringThePauseRestoresTheSettingsThenEndsByThatSignal)
