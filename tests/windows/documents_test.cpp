@@ -255,7 +255,10 @@ void PrintTo(const document &given, std::ostream *os)
 	*os << given.path;
 }
 
-// Every example, run: what it prints, whole, and the status it shows.
+// Every example, run: what it prints, whole, and the status it shows. They
+// run in a folder that holds tetradix.exe alone, so they hold the manual's
+// "tetradix.exe needs no file besides itself." and the README's "It needs
+// no file besides those in this folder."
 TEST_P(Document, EveryExampleIsTheProgramsOwn)
 {
 	const document_examples found = examples_in(crlf_as_lf(source_file(GetParam().path)),
