@@ -347,8 +347,9 @@ const held_in held_sentences[] = {
 	  "Ctrl-Z character ends the input wherever it stands. Nothing after it is read.",
 	  here, "Manual.CtrlZEndsTheInput"}},
 	{"windows/tetradix.txt",
-	 {"At the very end of the input, with no line end after it, a sign alone or a number "
-	  "out of range ends the program without asking again.",
+	 {"At the very end of the input, with no line end after it, a sign alone ends the "
+	  "program without asking again. So does a number below -2147483648 or above "
+	  "2147483647.",
 	  here, "Manual.TheEndOfInputAfterNoNumberEndsIt"}},
 	{"windows/tetradix.txt",
 	 {"Every line end is written as CR LF, and tabs separate the arrangements in a row. "
@@ -385,14 +386,14 @@ const held_in held_sentences[] = {
 	{"windows/tetradix.txt",
 	 {"Output could not be written: say, the disk is full, standard output was closed, "
 	  "or a pipe's reader has gone. The program then writes \"tetradix: write error: "
-	  "REASON\" on standard error. REASON is Windows' own message for the error.",
+	  "REASON\" on standard error, REASON being Windows' own message for the error.",
 	  here, "Manual.EveryFailureEndsAsTheExitStatusSays"}},
 	{"windows/tetradix.txt",
-	 {"It ends at once, with no pause.", at_a_console,
+	 {"Then it ends at once, with no pause.", at_a_console,
 	  "LostAtThePause.IsReportedAtOnceWithoutWaiting"}},
 	{"windows/tetradix.txt",
 	 {"Or standard input could not be read. The program then writes \"tetradix: read "
-	  "error: REASON\" on standard error. REASON is the C runtime's message for the "
+	  "error: REASON\" on standard error, REASON being the C runtime's message for the "
 	  "error.",
 	  here, "Manual.EveryFailureEndsAsTheExitStatusSays"}},
 	{"windows/tetradix.txt",
@@ -521,10 +522,10 @@ std::vector<std::pair<int, std::string>> exit_statuses()
 
 // The manual's EXIT STATUS: "Output could not be written: say, the disk
 // is full, standard output was closed, or a pipe's reader has gone. The
-// program then writes "tetradix: write error: REASON" on standard error.
-// REASON is Windows' own message for the error." And "Or standard input
+// program then writes "tetradix: write error: REASON" on standard error,
+// REASON being Windows' own message for the error." And "Or standard input
 // could not be read. The program then writes "tetradix: read error:
-// REASON" on standard error. REASON is the C runtime's message for the
+// REASON" on standard error, REASON being the C runtime's message for the
 // error." No example can make a write or a read fail. Each failure named
 // is made here, and writes the message quoted under the status it ends
 // with, REASON found by doing what the program did; every failure's
@@ -634,12 +635,13 @@ TEST(Manual, CtrlZEndsTheInput)
 }
 
 // The manual's "At the very end of the input, with no line end after it, a
-// sign alone or a number out of range ends the program without asking
-// again." Command Prompt's echo always ends its line, so no example shows
-// it: the prompt once, status 0; and, with a line end, the prompt again.
+// sign alone ends the program without asking again. So does a number below
+// -2147483648 or above 2147483647." Command Prompt's echo always ends its
+// line, so no example shows it: the prompt once, status 0; and, with a line
+// end, the prompt again.
 TEST(Manual, TheEndOfInputAfterNoNumberEndsIt)
 {
-	for (const char *entry : {"-", "+", "99999999999"}) {
+	for (const char *entry : {"-", "+", "99999999999", "-99999999999"}) {
 		SCOPED_TRACE(entry);
 		const program_run at_the_end = run(entry);
 		EXPECT_EQ(prompts(at_the_end.out), 1U);

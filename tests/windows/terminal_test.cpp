@@ -193,7 +193,7 @@ TEST(MixedStreams, InputAConsoleOutputAFile)
 // Output into a file at its size limit, which the pause's message reaches:
 // the loss is reported at once, with its own reason, and the pause never
 // waits for a key, although the console could give one. It holds the
-// manual's "It ends at once, with no pause." (after a write error).
+// manual's "Then it ends at once, with no pause." (after a write error).
 class LostAtThePause : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(LostAtThePause, IsReportedAtOnceWithoutWaiting)
