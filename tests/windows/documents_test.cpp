@@ -560,8 +560,8 @@ TEST(Manual, EveryFailureEndsAsTheExitStatusSays)
 
 // The manual's "It shows "Press any key to continue . . ." and waits for
 // a key". A pipe never gets the pause's message, so no example shows it:
-// the quote stands in the program itself. (The console tests show it
-// shown, and the wait.)
+// the quote stands in the program itself. (The console tests see it on
+// the screen, and the wait.)
 TEST(Manual, ThePausesMessageIsTheProgramsOwn)
 {
 	EXPECT_NE(joined("windows/tetradix.txt").find("\"" + pause_message + "\""),
