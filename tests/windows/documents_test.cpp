@@ -1,13 +1,10 @@
 // What the ZIP's manual and README tell a Windows user, held against
 // tetradix.exe. Every example they give is typed into Command Prompt as a
 // reader types it, and what it prints is held whole (document_examples.h
-// says how it is compared). The few facts that no example can show have a
-// test of their own, which names the sentence it holds. The manual's
-// "Ctrl-C during the pause ends the program at once, as it ends any
-// console program. Nothing more is written then." is held by the console
-// test Console.CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler
-// (terminal_test.cpp): it ends, and the cursor stays just after the
-// pause's message, so no line end or text followed it.
+// says how it is compared). The few facts that no example can show (the
+// console's keys and clear, the bytes the comparison forgives, the
+// failures) stand in the table of held sentences below, each with the test
+// that shows it; that test's comment names the sentence.
 //   documents_tests PROGRAM SOURCE_FOLDER
 #include <windows.h>
 
@@ -63,6 +60,18 @@ void make_pipe(handle &reading, handle &writing, bool program_reads)
 	SetHandleInformation(program_reads ? writing.value : reading.value, HANDLE_FLAG_INHERIT, 0);
 }
 
+// A file on a disk that is always full: Wine's path to the build machine's
+// /dev/full, where every write fails as on a full disk.
+HANDLE full_disk(bool inherited)
+{
+	SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, inherited ? TRUE : FALSE};
+	const HANDLE file =
+		CreateFileA("Z:\\dev\\full", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+			    &attributes, OPEN_EXISTING, 0, nullptr);
+	EXPECT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
+	return file;
+}
+
 // What is started, and where: tetradix.exe by itself, or the command
 // interpreter with a command line, in a folder of its own.
 struct started_as {
@@ -77,14 +86,16 @@ program_run run_as(const started_as &what, const std::string &input,
 {
 	program_run result;
 	if (where != output_to::pipe && where != output_to::closed &&
-	    where != output_to::broken_pipe) {
+	    where != output_to::broken_pipe && where != output_to::dev_full) {
 		ADD_FAILURE() << "no such output here";
 		return result;
 	}
 	handle in_reading, in_writing, out_reading, out_writing, err_reading, err_writing;
 	make_pipe(in_reading, in_writing, true);
 	make_pipe(err_reading, err_writing, false);
-	if (where != output_to::closed)
+	if (where == output_to::dev_full)
+		out_writing.value = full_disk(true);
+	else if (where != output_to::closed)
 		make_pipe(out_reading, out_writing, false);
 	if (where == output_to::broken_pipe)
 		out_reading.close();
@@ -244,7 +255,10 @@ void PrintTo(const document &given, std::ostream *os)
 	*os << given.path;
 }
 
-// Every example, run: what it prints, whole, and the status it shows.
+// Every example, run: what it prints, whole, and the status it shows. They
+// run in a folder that holds tetradix.exe alone, so they hold the manual's
+// "tetradix.exe needs no file besides itself." and the README's "It needs
+// no file besides those in this folder."
 TEST_P(Document, EveryExampleIsTheProgramsOwn)
 {
 	const document_examples found = examples_in(crlf_as_lf(source_file(GetParam().path)),
@@ -311,6 +325,105 @@ TEST(Zip, EveryQuoteStandsInAnExample)
 	EXPECT_GE(checked, 3U);
 }
 
+// The sentences whose facts no example can show, each held by the test
+// named beside it, whose comment names the sentence. Changed, a sentence
+// fails here until the table gives the new words and its test is read
+// again. Tests of tetradix.exe at a console are in terminal_test.cpp, run
+// from the build machine in a terminal that Wine draws the console on.
+struct held_in {
+	const char *document;
+	held_sentence held;
+};
+
+const std::string at_a_console = "tests/windows/terminal_test.cpp";
+const std::string here = "tests/windows/documents_test.cpp";
+
+const held_in held_sentences[] = {
+	{"windows/tetradix.txt",
+	 {"CR LF is read as a line end, and so is LF alone.", here,
+	  "Manual.LfAloneIsReadAsALineEnd"}},
+	{"windows/tetradix.txt",
+	 {"At the console, Ctrl-Z and then Enter ends the input. In a file or a pipe, a "
+	  "Ctrl-Z character ends the input wherever it stands. Nothing after it is read.",
+	  here, "Manual.CtrlZEndsTheInput"}},
+	{"windows/tetradix.txt",
+	 {"At the very end of the input, with no line end after it, a sign alone ends the "
+	  "program without asking again. So does a number below -2147483648 or above "
+	  "2147483647.",
+	  here, "Manual.TheEndOfInputAfterNoNumberEndsIt"}},
+	{"windows/tetradix.txt",
+	 {"Every line end is written as CR LF, and tabs separate the arrangements in a row. "
+	  "When standard output is a file or a pipe, a form feed stands for each screen "
+	  "clear.",
+	  here, "Manual.LineEndsTabsAndClearsAreWrittenAsSaid"}},
+	{"windows/tetradix.txt",
+	 {"At the console, each new screen is cleared as CLS clears it.", at_a_console,
+	  "Console.ClearsTheScreenForEachNewScreenAndPausesForOneKey"}},
+	{"windows/tetradix.txt",
+	 {"The whole screen buffer is made blank in its current colours, the lines scrolled "
+	  "out of the window too. The cursor goes to the top left.",
+	  "tests/windows/clear_screen_test.cpp",
+	  "ScreenClear.LeavesEveryCellBlankInTheCurrentColoursWithTheCursorHome"}},
+	{"windows/tetradix.txt",
+	 {"When standard input is a console, the program pauses before it ends. It shows "
+	  "\"Press any key to continue . . .\" and waits for a key; Enter is not needed.",
+	  at_a_console, "MixedStreams.InputAConsoleOutputAFile"}},
+	{"windows/tetradix.txt",
+	 {"Shift, Ctrl, Alt, Caps Lock, Num Lock and Scroll Lock do not count alone, nor "
+	  "does a mouse click or a change of focus.",
+	  "tests/windows/key_press_test.cpp", "PauseKeys.KeyUpsModifiersAndOtherEventsDoNot"}},
+	{"windows/tetradix.txt",
+	 {"A key typed before the message appeared ends the pause at once.", at_a_console,
+	  "Console.AKeyTypedAheadOfThePauseEndsIt"}},
+	{"windows/tetradix.txt",
+	 {"Ctrl-C during the pause ends the program at once, as it ends any console program, "
+	  "and nothing more is written.",
+	  at_a_console, "Console.CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler"}},
+	{"windows/tetradix.txt",
+	 {"When standard input is not a console, there is no pause, even with standard "
+	  "output at the console.",
+	  at_a_console, "MixedStreams.InputAPipeOutputAConsole"}},
+	{"windows/tetradix.txt",
+	 {"Output could not be written: say, the disk is full, standard output was closed, "
+	  "or a pipe's reader has gone. The program then writes \"tetradix: write error: "
+	  "REASON\" on standard error, REASON being Windows' own message for the error.",
+	  here, "Manual.EveryFailureEndsAsTheExitStatusSays"}},
+	{"windows/tetradix.txt",
+	 {"Then it ends at once, with no pause.", at_a_console,
+	  "LostAtThePause.IsReportedAtOnceWithoutWaiting"}},
+	{"windows/tetradix.txt",
+	 {"Or standard input could not be read. The program then writes \"tetradix: read "
+	  "error: REASON\" on standard error, REASON being the C runtime's message for the "
+	  "error.",
+	  here, "Manual.EveryFailureEndsAsTheExitStatusSays"}},
+	{"windows/tetradix.txt",
+	 {"tetradix.exe needs no file besides itself.", here,
+	  "Document.EveryExampleIsTheProgramsOwn"}},
+	{"windows/README.txt",
+	 {"It needs no file besides those in this folder.", here,
+	  "Document.EveryExampleIsTheProgramsOwn"}},
+};
+
+// Each held sentence still stands in its document, and its test in its
+// file.
+TEST(Zip, EveryHeldSentenceIsSaidAndItsTestDefined)
+{
+	for (const document &given : documents) {
+		SCOPED_TRACE(given.path);
+		std::vector<held_sentence> held;
+		std::vector<std::string> sources;
+		for (const held_in &row : held_sentences) {
+			if (std::strcmp(row.document, given.path) != 0)
+				continue;
+			held.push_back(row.held);
+			sources.push_back(source_file(row.held.test_file));
+		}
+		EXPECT_FALSE(held.empty());
+		EXPECT_EQ(unheld_sentences(crlf_as_lf(source_file(given.path)), held, sources),
+			  lines{});
+	}
+}
+
 INSTANTIATE_TEST_SUITE_P(Zip, Document, ::testing::ValuesIn(documents), [](const auto &info) {
 	return std::string(std::strchr(info.param.path, 'R') ? "Readme" : "Manual");
 });
@@ -364,7 +477,10 @@ std::vector<failure> reported_failures()
 	handle reading, writing;
 	make_pipe(reading, writing, false);
 	reading.close();
+	const handle full(full_disk(false));
 	return {
+		{"a full disk", run("1234\r\n0\r\n", output_to::dev_full),
+		 write_failure_of(full.value)},
 		{"standard output closed", run("1234\r\n0\r\n", output_to::closed),
 		 write_failure_of(nullptr)},
 		{"a pipe whose reader has gone", run("1234\r\n0\r\n", output_to::broken_pipe),
@@ -404,12 +520,16 @@ std::vector<std::pair<int, std::string>> exit_statuses()
 	return items;
 }
 
-// EXIT STATUS: "0 The dialogue ended", and under 1 the messages "tetradix:
-// write error: REASON" and "tetradix: read error: REASON", REASON being
-// Windows' or the C runtime's words. No example can make a write or a read
-// fail; each failure's message, quoted under the status it ends with, is
-// what it writes, and every failure's is quoted. (The examples show status
-// 0.)
+// The manual's EXIT STATUS: "Output could not be written: say, the disk
+// is full, standard output was closed, or a pipe's reader has gone. The
+// program then writes "tetradix: write error: REASON" on standard error,
+// REASON being Windows' own message for the error." And "Or standard input
+// could not be read. The program then writes "tetradix: read error:
+// REASON" on standard error, REASON being the C runtime's message for the
+// error." No example can make a write or a read fail. Each failure named
+// is made here, and writes the message quoted under the status it ends
+// with, REASON found by doing what the program did; every failure's
+// message is quoted. The statuses are 0 and 1 alone (the examples show 0).
 TEST(Manual, EveryFailureEndsAsTheExitStatusSays)
 {
 	const std::vector<failure> failures = reported_failures();
@@ -438,10 +558,10 @@ TEST(Manual, EveryFailureEndsAsTheExitStatusSays)
 			<< failures[f].name << ": " << failures[f].session.err;
 }
 
-// "At the console, the program pauses before it ends. It shows "Press any
-// key to continue . . ." and waits for a key." A pipe never gets the
-// pause's message, so no example shows it: it stands in the manual and in
-// the program itself.
+// The manual's "It shows "Press any key to continue . . ." and waits for
+// a key". A pipe never gets the pause's message, so no example shows it:
+// the quote stands in the program itself. (The console tests see it on
+// the screen, and the wait.)
 TEST(Manual, ThePausesMessageIsTheProgramsOwn)
 {
 	EXPECT_NE(joined("windows/tetradix.txt").find("\"" + pause_message + "\""),
@@ -452,36 +572,58 @@ TEST(Manual, ThePausesMessageIsTheProgramsOwn)
 	EXPECT_EQ(run("1234\r\n0\r\n").out.find(pause_message), std::string::npos) << "in a pipe";
 }
 
-// "Every line end is written as CR LF: at the console, into a file and into
-// a pipe alike." The examples' comparison forgives the CR; here, into a
-// pipe, no LF comes without it.
-TEST(Manual, EveryLineEndWrittenIsCrLf)
+// What tetradix.exe writes for the input into a file, as Command Prompt's
+// "tetradix.exe > transcript.txt" has it: the file, as type shows it.
+std::string written_into_a_file(const std::string &input)
 {
-	const std::string out = run("1234\r\n1123\r\n0\r\n").out;
-	EXPECT_EQ(occurrences(out, "\n"), occurrences(out, "\r\n"));
-	EXPECT_GE(occurrences(out, "\r\n"), 20U);
+	own_folder folder;
+	EXPECT_NE(CopyFileA(program.c_str(), (folder.path + "\\tetradix.exe").c_str(), FALSE), 0)
+		<< GetLastError();
+	return run_as({command_interpreter(),
+		       "/c tetradix.exe > transcript.txt && type transcript.txt", folder.path,
+		       false},
+		      input)
+		.out;
 }
 
-// "CR LF is read as a line end, and so is LF alone." Every example types CR
-// LF; here LF alone ends each number.
+// The manual's "Every line end is written as CR LF, and tabs separate the
+// arrangements in a row. When standard output is a file or a pipe, a form
+// feed stands for each screen clear." The examples' comparison forgives
+// all three (document_examples.h); here they are the bytes written, into a
+// pipe and into a file: no LF without its CR, a row of tabs, and a form
+// feed before each of the two screens, the title's and the listing's.
+TEST(Manual, LineEndsTabsAndClearsAreWrittenAsSaid)
+{
+	const std::string input = "1234\r\n0\r\n";
+	const std::pair<const char *, std::string> outputs[] = {{"a pipe", run(input).out},
+								{"a file",
+								 written_into_a_file(input)}};
+	for (const auto &[where, out] : outputs) {
+		SCOPED_TRACE(where);
+		EXPECT_EQ(occurrences(out, "\n"), occurrences(out, "\r\n"));
+		EXPECT_GE(occurrences(out, "\r\n"), 20U);
+		EXPECT_NE(out.find("\r\n1234\t1243\t1324\t1342\t1423\t1432\t"), std::string::npos);
+		EXPECT_EQ(occurrences(out, "\f"), 2U);
+		EXPECT_EQ(out.find("\fTetradix\r\n"), 0U);
+		EXPECT_NE(out.find(" : \fCombinations for number 1234\r\n"), std::string::npos);
+	}
+}
+
+// The manual's "CR LF is read as a line end, and so is LF alone." Every
+// example types CR LF; here LF alone ends each number.
 TEST(Manual, LfAloneIsReadAsALineEnd)
 {
 	EXPECT_EQ(listed(run("1234\n5678\n0\n")), (lines{"1234", "5678"}));
 }
 
-// "At the console, Ctrl-Z and then Enter ends the input. In a file or a
-// pipe, a Ctrl-Z character ends the input wherever it stands. Nothing after
-// it is read." No example can type a Ctrl-Z: on a line of its own, and
-// right after a number, it ends the input as 0 at the later prompt does.
-// Ctrl-Z and then Enter at the console reach the program as the first.
-// The sentences are read word for word, as nothing else holds them.
+// The manual's "At the console, Ctrl-Z and then Enter ends the input. In
+// a file or a pipe, a Ctrl-Z character ends the input wherever it stands.
+// Nothing after it is read." No example can type a Ctrl-Z: on a line of
+// its own, and right after a number, it ends the input, and what follows
+// is never listed. Ctrl-Z and then Enter at the console reach the program
+// as the first (Wine's console drawn on a terminal does not pass them on).
 TEST(Manual, CtrlZEndsTheInput)
 {
-	const std::string text = joined("windows/tetradix.txt");
-	for (const char *sentence :
-	     {"At the console, Ctrl-Z and then Enter ends the input.",
-	      "In a file or a pipe, a Ctrl-Z character ends the input wherever it stands."})
-		EXPECT_NE(text.find(sentence), std::string::npos) << sentence;
 	for (const char *input : {"1234\r\n\x1a\r\n5678\r\n", "1234\x1a"
 							      "5678\r\n"}) {
 		SCOPED_TRACE(::testing::PrintToString(std::string(input)));
@@ -492,13 +634,14 @@ TEST(Manual, CtrlZEndsTheInput)
 	}
 }
 
-// "The very end of the input is different. There, with no line end after
-// it, a sign alone or a number out of that range ends the program."
-// Command Prompt's echo always ends its line, so no example shows it: the
-// prompt once, status 0; and, with a line end, the prompt again.
+// The manual's "At the very end of the input, with no line end after it, a
+// sign alone ends the program without asking again. So does a number below
+// -2147483648 or above 2147483647." Command Prompt's echo always ends its
+// line, so no example shows it: the prompt once, status 0; and, with a line
+// end, the prompt again.
 TEST(Manual, TheEndOfInputAfterNoNumberEndsIt)
 {
-	for (const char *entry : {"-", "+", "99999999999"}) {
+	for (const char *entry : {"-", "+", "99999999999", "-99999999999"}) {
 		SCOPED_TRACE(entry);
 		const program_run at_the_end = run(entry);
 		EXPECT_EQ(prompts(at_the_end.out), 1U);
