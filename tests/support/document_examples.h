@@ -56,6 +56,7 @@ struct captioned_block {
 	std::size_t line = 0;  // the block's first line, from 1
 	std::string caption;   // its lines joined, as a reader reads them
 	std::string shown;     // the block's lines, as a reader reads them
+	std::string typed;     // its commands' lines; none in a screen
 };
 
 struct document_examples {
@@ -254,7 +255,7 @@ inline document_examples examples_in(const std::string &text, example_markup mar
 	detail::paragraphs prose;
 	// The block begun: its caption, the prose right before it.
 	const auto open = [&](std::size_t number) {
-		found.blocks.push_back({number, prose.caption(), ""});
+		found.blocks.push_back({number, prose.caption(), "", ""});
 	};
 	const auto read = [&] {
 		if (!block.empty())
@@ -282,6 +283,8 @@ inline document_examples examples_in(const std::string &text, example_markup mar
 			if (inside) {
 				block.emplace_back(at + 1, blank ? "" : line.substr(indent));
 				found.blocks.back().shown += block.back().second + "\n";
+				if (detail::starts_with(block.back().second, prompt))
+					found.blocks.back().typed += block.back().second + "\n";
 			} else if (blank) {
 				prose.end();
 			} else {
@@ -337,6 +340,8 @@ inline document_examples examples_in(const std::string &text, example_markup mar
 		found.blocks.back().shown += line + "\n";
 		if (at_block == example)
 			block.emplace_back(number, line);
+		if (at_block == example && detail::starts_with(line, prompt))
+			found.blocks.back().typed += line + "\n";
 	}
 	if (at_block != outside)
 		found.problems.push_back("an example block is never closed");
@@ -516,17 +521,20 @@ numbers_no_example_shows(const std::string &prose, const std::vector<document_ex
 	return detail::numbers_not_in(prose, shown_by(examples));
 }
 
-// The numbers that a caption gives and its own block does not show, each
+// The numbers that a caption gives and its own block does not type, each
 // as "line N: number", N the block's line. The paragraph right before an
-// example introduces it, so a number there ("0 at the first prompt:") is
-// held by that example alone: changed, it fails even where another
-// example shows the new number.
+// example introduces it by what it types ("0 alone:"), so a number there is
+// held by that example's commands alone: changed, it fails even where the
+// new number stands in the output or in another example. A screen types
+// no command; its caption's numbers stand in the screen.
 inline std::vector<std::string>
 caption_numbers_not_shown(const std::vector<captioned_block> &blocks)
 {
 	std::vector<std::string> missing;
 	for (const captioned_block &block : blocks)
-		for (const std::string &number : detail::numbers_not_in(block.caption, block.shown))
+		for (const std::string &number :
+		     detail::numbers_not_in(block.caption,
+					    block.typed.empty() ? block.shown : block.typed))
 			missing.push_back("line " + std::to_string(block.line) + ": " + number);
 	return missing;
 }

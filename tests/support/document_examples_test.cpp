@@ -58,6 +58,21 @@ TEST(DocumentExamples, NumbersAndDigitCountsMustStandInAnExample)
 	EXPECT_EQ(numbers_no_example_shows("It takes five digits.", examples), lines{"5 digit"});
 }
 
+// The caption's numbers stand in what its example types: 1 is refused
+// though the output shows it.
+TEST(DocumentExamples, ACaptionsNumbersStandInItsCommands)
+{
+	const auto captioned = [](const std::string &caption) {
+		return caption_numbers_not_shown(
+			examples_in(caption + "\n" + page.substr(page.find("```")),
+				    example_markup::markdown, "$ ")
+				.blocks);
+	};
+	EXPECT_EQ(captioned("Here 9999 alone:"), lines{});
+	EXPECT_EQ(captioned("Here 1 alone:"), lines{"line 2: 1"});
+	EXPECT_EQ(captioned("Here 9998 alone:"), lines{"line 2: 9998"});
+}
+
 const std::string test_source = "TEST(Console, AKeyEndsIt)\n{\n}\n"
 				"TEST_P(PauseKey, EndsIt)\n{\n}\n";
 
