@@ -485,9 +485,8 @@ TEST(Documents, ThePausesWindowIsTheProgramsOwn)
 }
 
 // The man page's "At a terminal, Ctrl-D at the start of a line ends the
-// input", with "The end of input ends the program as 0 at the later prompt
-// does": that key at the first prompt ends the dialogue through the pause.
-// Only the key's words are read.
+// input": that key at the first prompt ends the dialogue, as the end of a
+// pipe's input does, through the pause. Only the key's words are read.
 TEST(Documents, TheKeyThatEndsTheInputEndsIt)
 {
 	const std::regex key("at a terminal, Ctrl-([A-Z]) at the start of a line",
@@ -567,8 +566,9 @@ TEST(Documents, TheScrollbackIsClearedWhereTheEntryCan)
 	}
 }
 
-// The man page's "SIGKILL cannot be caught, and it leaves the terminal in
-// the pause's mode." (held_by_tests below holds the sentence).
+// The man page's "SIGKILL cannot be caught, so the program cannot put the
+// terminal back": with no shell to put it back, it stays in the pause's
+// mode. held_by_tests below holds those words.
 TEST(Documents, SigkillLeavesThePausesMode)
 {
 	pty_session terminal;
@@ -595,59 +595,54 @@ TEST(Documents, ASignalIgnoredAtTheStartStaysIgnored)
 	EXPECT_TRUE(exited_with(terminal.next_status(), 0));
 }
 
-// The man page's sentences whose facts no example can show (a terminal's
-// mode, a signal, a loss only a library can make), each with the test
-// that shows the fact; that test's comment names its sentence. The tests
-// above that read a sentence's own words (the pause's window, Ctrl-D,
-// the TERMs that get a form feed, the entries named for E3) are not
-// listed. A sentence changed, even in its wording, fails here: read its
-// test again, and make the row the new sentence.
+// The man page's facts that no example can show (a terminal's mode, a
+// signal, a loss only a library can make), each as the words of its
+// sentence that state it, with the test that shows the fact; that test's
+// comment names its sentence. The rest of each sentence may be reworded
+// freely; these words changed fail here: read the test again, and give
+// the row the new words. The tests above that read a sentence's own words
+// (the pause's window, Ctrl-D, the TERMs that get a form feed, the entries
+// named for E3) are not listed.
+const char *const terminal_tests = "tests/dialogue/terminal_test.cpp";
+const char *const documents_tests = "tests/dialogue/documents_test.cpp";
+const char *const pause_key_test = "PauseKey.IsTakenWholeWithoutEnterAndTheSettingsComeBack";
+const char *const ctrl_z_test =
+	"Terminal.CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing";
+const char *const ending_signal_test =
+	"EndingSignal.DuringThePauseRestoresTheSettingsThenEndsByThatSignal";
+
 const held_sentence held_by_tests[] = {
-	{"At a terminal each new screen is cleared as clear(1) clears it.",
-	 "tests/dialogue/terminal_test.cpp", "ClearAsClearDoes.ForItsTerminalType"},
-	{"The terminal type, which says how a screen is cleared.",
-	 "tests/dialogue/terminal_test.cpp", "ClearAsClearDoes.ForItsTerminalType"},
-	{"A folder where the program also looks for the terminal's description.",
-	 "tests/dialogue/terminal_test.cpp", "PaddedClear.IsWhatClearWrites"},
-	{"Where the terminal's terminfo entry can clear the scrollback (its E3 capability), "
-	 "that is cleared too.",
-	 "tests/dialogue/documents_test.cpp", "Documents.TheScrollbackIsClearedWhereTheEntryCan"},
-	{"At a terminal, the pause waits for a key before the program ends, in a mode that "
-	 "reads keys without Enter and without echo.",
-	 "tests/dialogue/terminal_test.cpp",
-	 "PauseKey.IsTakenWholeWithoutEnterAndTheSettingsComeBack"},
-	{"So a key that sends several bytes, as an arrow key does, counts once, even when its "
-	 "bytes come apart.",
-	 "tests/dialogue/terminal_test.cpp",
-	 "PauseKey.IsTakenWholeWithoutEnterAndTheSettingsComeBack"},
-	{"Keys typed as fast as that all go to the pause, and none is left for the shell.",
-	 "tests/dialogue/documents_test.cpp", "Documents.ThePausesWindowIsTheProgramsOwn"},
-	{"The terminal is put back exactly as it was before the program ends.",
-	 "tests/dialogue/terminal_test.cpp",
-	 "PauseKey.IsTakenWholeWithoutEnterAndTheSettingsComeBack"},
-	{"It is also put back before Ctrl-Z stops the program.", "tests/dialogue/terminal_test.cpp",
-	 "Terminal.CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing"},
-	{"After fg, the pause takes up its mode again, shows its message again where standard "
-	 "output is the terminal, and waits for its key.",
-	 "tests/dialogue/terminal_test.cpp",
-	 "Terminal.CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing"},
-	{"A signal that ends programs by default, as SIGTERM or Ctrl-C does, puts the terminal "
-	 "back too, and then ends the program by that same signal.",
-	 "tests/dialogue/terminal_test.cpp",
-	 "EndingSignal.DuringThePauseRestoresTheSettingsThenEndsByThatSignal"},
-	{"A signal that was ignored when the program started stays ignored.",
-	 "tests/dialogue/documents_test.cpp", "Documents.ASignalIgnoredAtTheStartStaysIgnored"},
-	{"SIGKILL cannot be caught, and it leaves the terminal in the pause's mode.",
-	 "tests/dialogue/documents_test.cpp", "Documents.SigkillLeavesThePausesMode"},
-	{"The dialogue ended, at the choice to exit or at the end of the input.",
-	 "tests/dialogue/documents_test.cpp", "Documents.TheExitStatusSectionIsTheProgramsOwn"},
-	{"When standard input is not a terminal, the pause writes nothing and does not wait.",
-	 "tests/dialogue/terminal_test.cpp", "MixedStreams.InputAPipeOutputATerminal"},
-	{"The pause's message and its line end count as output: where the message cannot be "
-	 "written, the program ends at once.",
-	 "tests/dialogue/terminal_test.cpp", "LostAtExit.IsReportedWithItsOwnReason"},
-	{"A failed close of standard output at the exit counts too: a file system may report a "
-	 "lost write only then, as NFS or a quota may.",
+	{"cleared as clear(1) clears it", terminal_tests, "ClearAsClearDoes.ForItsTerminalType"},
+	{"says how a screen is cleared", terminal_tests, "ClearAsClearDoes.ForItsTerminalType"},
+	{"also looks for the terminal's description", terminal_tests,
+	 "PaddedClear.IsWhatClearWrites"},
+	{"can clear the scrollback (its E3 capability), that is cleared too", documents_tests,
+	 "Documents.TheScrollbackIsClearedWhereTheEntryCan"},
+	{"reads keys without Enter and without echo", terminal_tests, pause_key_test},
+	{"counts once, even when its bytes come apart", terminal_tests, pause_key_test},
+	{"all go to the pause, and none is left for the shell", documents_tests,
+	 "Documents.ThePausesWindowIsTheProgramsOwn"},
+	{"put back exactly as it was before the program ends", terminal_tests, pause_key_test},
+	{"also put back before Ctrl-Z stops the program", terminal_tests, ctrl_z_test},
+	{"the pause takes up its mode again", terminal_tests, ctrl_z_test},
+	{"shows its message again where standard output is the terminal", terminal_tests,
+	 ctrl_z_test},
+	{"as SIGTERM or Ctrl-C does", terminal_tests, ending_signal_test},
+	{"puts the terminal back too, and then ends the program by that same signal",
+	 terminal_tests, ending_signal_test},
+	{"ignored when the program started stays ignored", documents_tests,
+	 "Documents.ASignalIgnoredAtTheStartStaysIgnored"},
+	{"SIGKILL cannot be caught, so the program cannot put the terminal back", documents_tests,
+	 "Documents.SigkillLeavesThePausesMode"},
+	{"at the choice to exit or at the end of the input", documents_tests,
+	 "Documents.TheExitStatusSectionIsTheProgramsOwn"},
+	{"When standard input is not a terminal, the pause writes nothing and does not wait",
+	 terminal_tests, "MixedStreams.InputAPipeOutputATerminal"},
+	{"The pause's message and its line end count as output", terminal_tests,
+	 "LostAtExit.IsReportedWithItsOwnReason"},
+	{"where the message cannot be written, the program ends at once", terminal_tests,
+	 "LostAtExit.IsReportedWithItsOwnReason"},
+	{"A failed close of standard output at the exit counts too",
 	 "tests/dialogue/interrupted_write_test.cpp",
 	 "LostAtClose.IsReportedWithItsOwnReasonAfterTheWholeOutput"},
 };
