@@ -325,11 +325,12 @@ TEST(Zip, EveryQuoteStandsInAnExample)
 	EXPECT_GE(checked, 3U);
 }
 
-// The sentences whose facts no example can show, each held by the test
-// named beside it, whose comment names the sentence. Changed, a sentence
-// fails here until the table gives the new words and its test is read
-// again. Tests of tetradix.exe at a console are in terminal_test.cpp, run
-// from the build machine in a terminal that Wine draws the console on.
+// The facts that no example can show, each as the words of its sentence
+// that state it, held by the test named beside it, whose comment names the
+// sentence. The rest of a sentence may be reworded freely; these words
+// changed fail here until the table gives the new words and its test is
+// read again. Tests of tetradix.exe at a console are in terminal_test.cpp,
+// run from the build machine in a terminal that Wine draws the console on.
 struct held_in {
 	const char *document;
 	held_sentence held;
@@ -337,70 +338,81 @@ struct held_in {
 
 const std::string at_a_console = "tests/windows/terminal_test.cpp";
 const std::string here = "tests/windows/documents_test.cpp";
+const char *const manual = "windows/tetradix.txt";
+const char *const failures_test = "Manual.EveryFailureEndsAsTheExitStatusSays";
 
 const held_in held_sentences[] = {
-	{"windows/tetradix.txt",
-	 {"CR LF is read as a line end, and so is LF alone.", here,
+	{manual,
+	 {"CR LF is read as a line end, and so is LF alone", here,
 	  "Manual.LfAloneIsReadAsALineEnd"}},
-	{"windows/tetradix.txt",
-	 {"At the console, Ctrl-Z and then Enter ends the input. In a file or a pipe, a "
-	  "Ctrl-Z character ends the input wherever it stands. Nothing after it is read.",
-	  here, "Manual.CtrlZEndsTheInput"}},
-	{"windows/tetradix.txt",
-	 {"At the very end of the input, with no line end after it, a sign alone ends the "
-	  "program without asking again. So does a number below -2147483648 or above "
-	  "2147483647.",
+	{manual, {"Ctrl-Z and then Enter ends the input", here, "Manual.CtrlZEndsTheInput"}},
+	{manual,
+	 {"a Ctrl-Z character ends the input wherever it stands", here,
+	  "Manual.CtrlZEndsTheInput"}},
+	{manual, {"Nothing after it is read", here, "Manual.CtrlZEndsTheInput"}},
+	{manual,
+	 {"with no line end after it, a sign alone ends the program without asking "
+	  "again",
 	  here, "Manual.TheEndOfInputAfterNoNumberEndsIt"}},
-	{"windows/tetradix.txt",
-	 {"Every line end is written as CR LF, and tabs separate the arrangements in a row. "
-	  "When standard output is a file or a pipe, a form feed stands for each screen "
-	  "clear.",
+	{manual,
+	 {"So does a number below -2147483648 or above 2147483647", here,
+	  "Manual.TheEndOfInputAfterNoNumberEndsIt"}},
+	{manual,
+	 {"Every line end is written as CR LF", here,
+	  "Manual.LineEndsTabsAndClearsAreWrittenAsSaid"}},
+	{manual,
+	 {"tabs separate the arrangements in a row", here,
+	  "Manual.LineEndsTabsAndClearsAreWrittenAsSaid"}},
+	{manual,
+	 {"When standard output is a file or a pipe, a form feed stands for each "
+	  "screen clear",
 	  here, "Manual.LineEndsTabsAndClearsAreWrittenAsSaid"}},
-	{"windows/tetradix.txt",
-	 {"At the console, each new screen is cleared as CLS clears it.", at_a_console,
+	{manual,
+	 {"each new screen is cleared as CLS clears it", at_a_console,
 	  "Console.ClearsTheScreenForEachNewScreenAndPausesForOneKey"}},
-	{"windows/tetradix.txt",
-	 {"The whole screen buffer is made blank in its current colours, the lines scrolled "
-	  "out of the window too. The cursor goes to the top left.",
+	{manual,
+	 {"made blank in its current colours, the lines scrolled out of the window too",
 	  "tests/windows/clear_screen_test.cpp",
 	  "ScreenClear.LeavesEveryCellBlankInTheCurrentColoursWithTheCursorHome"}},
-	{"windows/tetradix.txt",
-	 {"When standard input is a console, the program pauses before it ends. It shows "
-	  "\"Press any key to continue . . .\" and waits for a key; Enter is not needed.",
-	  at_a_console, "MixedStreams.InputAConsoleOutputAFile"}},
-	{"windows/tetradix.txt",
-	 {"Shift, Ctrl, Alt, Caps Lock, Num Lock and Scroll Lock do not count alone, nor "
-	  "does a mouse click or a change of focus.",
+	{manual,
+	 {"The cursor goes to the top left", "tests/windows/clear_screen_test.cpp",
+	  "ScreenClear.LeavesEveryCellBlankInTheCurrentColoursWithTheCursorHome"}},
+	{manual,
+	 {"When standard input is a console, the program pauses before it ends", at_a_console,
+	  "MixedStreams.InputAConsoleOutputAFile"}},
+	{manual, {"Enter is not needed", at_a_console, "MixedStreams.InputAConsoleOutputAFile"}},
+	{manual,
+	 {"Shift, Ctrl, Alt, Caps Lock, Num Lock and Scroll Lock do not count alone",
 	  "tests/windows/key_press_test.cpp", "PauseKeys.KeyUpsModifiersAndOtherEventsDoNot"}},
-	{"windows/tetradix.txt",
-	 {"A key typed before the message appeared ends the pause at once.", at_a_console,
+	{manual,
+	 {"nor does a mouse click or a change of focus", "tests/windows/key_press_test.cpp",
+	  "PauseKeys.KeyUpsModifiersAndOtherEventsDoNot"}},
+	{manual,
+	 {"A key typed before the message appeared ends the pause at once", at_a_console,
 	  "Console.AKeyTypedAheadOfThePauseEndsIt"}},
-	{"windows/tetradix.txt",
-	 {"Ctrl-C during the pause ends the program at once, as it ends any console program, "
-	  "and nothing more is written.",
-	  at_a_console, "Console.CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler"}},
-	{"windows/tetradix.txt",
+	{manual,
+	 {"Ctrl-C during the pause ends the program at once", at_a_console,
+	  "Console.CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler"}},
+	{manual,
+	 {"nothing more is written", at_a_console,
+	  "Console.CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler"}},
+	{manual,
 	 {"When standard input is not a console, there is no pause, even with standard "
-	  "output at the console.",
+	  "output at the console",
 	  at_a_console, "MixedStreams.InputAPipeOutputAConsole"}},
-	{"windows/tetradix.txt",
-	 {"Output could not be written: say, the disk is full, standard output was closed, "
-	  "or a pipe's reader has gone. The program then writes \"tetradix: write error: "
-	  "REASON\" on standard error, REASON being Windows' own message for the error.",
-	  here, "Manual.EveryFailureEndsAsTheExitStatusSays"}},
-	{"windows/tetradix.txt",
-	 {"Then it ends at once, with no pause.", at_a_console,
+	{manual,
+	 {"the disk is full, standard output was closed, or a pipe's reader has gone", here,
+	  failures_test}},
+	{manual, {"REASON being Windows' own message for the error", here, failures_test}},
+	{manual,
+	 {"Then it ends at once, with no pause", at_a_console,
 	  "LostAtThePause.IsReportedAtOnceWithoutWaiting"}},
-	{"windows/tetradix.txt",
-	 {"Or standard input could not be read. The program then writes \"tetradix: read "
-	  "error: REASON\" on standard error, REASON being the C runtime's message for the "
-	  "error.",
-	  here, "Manual.EveryFailureEndsAsTheExitStatusSays"}},
-	{"windows/tetradix.txt",
-	 {"tetradix.exe needs no file besides itself.", here,
+	{manual, {"REASON being the C runtime's message for the error", here, failures_test}},
+	{manual,
+	 {"tetradix.exe needs no file besides itself", here,
 	  "Document.EveryExampleIsTheProgramsOwn"}},
 	{"windows/README.txt",
-	 {"It needs no file besides those in this folder.", here,
+	 {"It needs no file besides those in this folder", here,
 	  "Document.EveryExampleIsTheProgramsOwn"}},
 };
 
@@ -549,13 +561,21 @@ TEST(Manual, EveryFailureEndsAsTheExitStatusSays)
 						<< failures[f].name;
 				}
 			}
-			EXPECT_TRUE(found) << "no failure writes it";
+			if (!found)
+				for (const failure &each : failures)
+					ADD_FAILURE()
+						<< "no failure writes it; " << each.name
+						<< " ends with " << each.session.status
+						<< " after writing \"" << each.session.err
+						<< "\" (its reason: \"" << each.reason << "\")";
 		}
 	}
 	EXPECT_EQ(statuses, (std::set<int>{0, 1}));
 	for (std::size_t f = 0; f < failures.size(); ++f)
 		EXPECT_TRUE(quoted_failure[f])
-			<< failures[f].name << ": " << failures[f].session.err;
+			<< failures[f].name << " ends with " << failures[f].session.status
+			<< " after writing \"" << failures[f].session.err << "\" (its reason: \""
+			<< failures[f].reason << "\")";
 }
 
 // The manual's "It shows "Press any key to continue . . ." and waits for
