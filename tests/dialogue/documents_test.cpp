@@ -125,7 +125,8 @@ TEST(Documents, EveryExampleInTheReadmeIsWhatItPrints)
 	EXPECT_GE(expect_every_example_holds(readme, example_markup::markdown), 4u);
 }
 
-// The man page's examples, and an EXAMPLES section that has some.
+// The man page's examples, and an EXAMPLES section that has some. Its
+// --help example holds the README's "The program ignores its arguments".
 TEST(Documents, EveryExampleInTheManualIsWhatItPrints)
 {
 	EXPECT_GE(expect_every_example_holds(manual, example_markup::roff), 10u);
@@ -445,7 +446,8 @@ int times_the_window_after()
 // as that all go to the pause, and none is left for the shell" (which
 // held_by_tests holds): bytes typed at 0.4 times the window apart all go
 // to the pause; a key three times the window after the pause's key is left
-// for the shell. Only the window's words are read.
+// for the shell. It reads the words "within ... of the one before", in
+// that order, and takes the window from them.
 TEST(Documents, ThePausesWindowIsTheProgramsOwn)
 {
 	for (const char *path : {manual}) {
@@ -486,7 +488,9 @@ TEST(Documents, ThePausesWindowIsTheProgramsOwn)
 
 // The man page's "At a terminal, Ctrl-D at the start of a line ends the
 // input": that key at the first prompt ends the dialogue, as the end of a
-// pipe's input does, through the pause. Only the key's words are read.
+// pipe's input does, through the pause. It reads the words "at a
+// terminal, Ctrl-X at the start of a line", in that order, and takes the
+// key from them.
 TEST(Documents, TheKeyThatEndsTheInputEndsIt)
 {
 	const std::regex key("at a terminal, Ctrl-([A-Z]) at the start of a line",
@@ -517,8 +521,9 @@ std::string clear_under(const std::optional<std::string> &term)
 
 // The man page's "Where the terminal cannot be cleared (TERM unset, unknown
 // or dumb), a form feed is written instead": each case named in the
-// parenthesis gets a form feed before its title. Only the parenthesis is
-// read.
+// parenthesis gets a form feed before its title. It reads the words
+// "cannot be cleared (TERM ...), a form feed", in that order, and takes
+// the cases from the parenthesis.
 TEST(Documents, TheTerminalsThatCannotBeClearedGetAFormFeed)
 {
 	const std::map<std::string, std::optional<std::string>> cases = {{"unset", std::nullopt},
@@ -545,7 +550,8 @@ TEST(Documents, TheTerminalsThatCannotBeClearedGetAFormFeed)
 // "Where the terminal's terminfo entry can clear the scrollback (its E3
 // capability), that is cleared too" (which held_by_tests holds): the
 // entries named first have an E3, and the program's clear writes it; the
-// others have none. Only the names' sentence is read.
+// others have none. It reads the words "X's entry can; Y's and Z's
+// cannot", in that order, and takes the names from them.
 TEST(Documents, TheScrollbackIsClearedWhereTheEntryCan)
 {
 	std::smatch given;
@@ -618,6 +624,7 @@ const held_sentence held_by_tests[] = {
 	 "PaddedClear.IsWhatClearWrites"},
 	{"can clear the scrollback (its E3 capability), that is cleared too", documents_tests,
 	 "Documents.TheScrollbackIsClearedWhereTheEntryCan"},
+	{"the pause waits for a key before the program ends", terminal_tests, pause_key_test},
 	{"reads keys without Enter and without echo", terminal_tests, pause_key_test},
 	{"counts once, even when its bytes come apart", terminal_tests, pause_key_test},
 	{"all go to the pause, and none is left for the shell", documents_tests,
@@ -625,6 +632,7 @@ const held_sentence held_by_tests[] = {
 	{"put back exactly as it was before the program ends", terminal_tests, pause_key_test},
 	{"also put back before Ctrl-Z stops the program", terminal_tests, ctrl_z_test},
 	{"the pause takes up its mode again", terminal_tests, ctrl_z_test},
+	{"and waits for its key", terminal_tests, ctrl_z_test},
 	{"shows its message again where standard output is the terminal", terminal_tests,
 	 ctrl_z_test},
 	{"as SIGTERM or Ctrl-C does", terminal_tests, ending_signal_test},
@@ -647,13 +655,24 @@ const held_sentence held_by_tests[] = {
 	 "LostAtClose.IsReportedWithItsOwnReasonAfterTheWholeOutput"},
 };
 
+// The README's one such fact, outside the parts whose examples it runs:
+// its build section says the program ignores its arguments, which the man
+// page's --help example shows.
+const held_sentence readme_held_by_tests[] = {{"The program ignores its arguments", documents_tests,
+					       "Documents.EveryExampleInTheManualIsWhatItPrints"}};
+
 TEST(Documents, EverySentenceNoExampleCanShowHasItsTest)
 {
-	const std::vector<held_sentence> held(std::begin(held_by_tests), std::end(held_by_tests));
-	lines sources;
-	for (const held_sentence &row : held)
-		sources.push_back(source_file(row.test_file));
-	EXPECT_EQ(unheld_sentences(prose(manual), held, sources), lines{});
+	const std::pair<std::string, std::vector<held_sentence>> documents[] =
+		{{prose(manual), {std::begin(held_by_tests), std::end(held_by_tests)}},
+		 {source_file(readme),
+		  {std::begin(readme_held_by_tests), std::end(readme_held_by_tests)}}};
+	for (const auto &[text, held] : documents) {
+		lines sources;
+		for (const held_sentence &row : held)
+			sources.push_back(source_file(row.test_file));
+		EXPECT_EQ(unheld_sentences(text, held, sources), lines{});
+	}
 }
 
 // The man page's EXIT STATUS section: ".TP", a status, then what ends

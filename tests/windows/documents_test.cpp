@@ -380,6 +380,7 @@ const held_in held_sentences[] = {
 	{manual,
 	 {"When standard input is a console, the program pauses before it ends", at_a_console,
 	  "MixedStreams.InputAConsoleOutputAFile"}},
+	{manual, {"waits for a key", at_a_console, "MixedStreams.InputAConsoleOutputAFile"}},
 	{manual, {"Enter is not needed", at_a_console, "MixedStreams.InputAConsoleOutputAFile"}},
 	{manual,
 	 {"Shift, Ctrl, Alt, Caps Lock, Num Lock and Scroll Lock do not count alone",
