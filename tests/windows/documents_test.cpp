@@ -503,6 +503,14 @@ std::vector<failure> reported_failures()
 	};
 }
 
+// What a failure did, for a message where it is not what the manual says.
+std::string described(const failure &failed)
+{
+	return failed.name + std::string(" ends with ") + std::to_string(failed.session.status) +
+	       " after writing \"" + failed.session.err + "\" (its reason: \"" + failed.reason +
+	       "\")";
+}
+
 // Whether the failure writes the quoted message, REASON standing for its
 // reason.
 bool writes(const failure &failed, std::string quoted)
@@ -565,18 +573,12 @@ TEST(Manual, EveryFailureEndsAsTheExitStatusSays)
 			if (!found)
 				for (const failure &each : failures)
 					ADD_FAILURE()
-						<< "no failure writes it; " << each.name
-						<< " ends with " << each.session.status
-						<< " after writing \"" << each.session.err
-						<< "\" (its reason: \"" << each.reason << "\")";
+						<< "no failure writes it; " << described(each);
 		}
 	}
 	EXPECT_EQ(statuses, (std::set<int>{0, 1}));
 	for (std::size_t f = 0; f < failures.size(); ++f)
-		EXPECT_TRUE(quoted_failure[f])
-			<< failures[f].name << " ends with " << failures[f].session.status
-			<< " after writing \"" << failures[f].session.err << "\" (its reason: \""
-			<< failures[f].reason << "\")";
+		EXPECT_TRUE(quoted_failure[f]) << described(failures[f]);
 }
 
 // The manual's "It shows "Press any key to continue . . ." and waits for
