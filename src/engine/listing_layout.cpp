@@ -62,8 +62,7 @@ constexpr char total_label[] = "Total number of combinations : ";
 
 // The most a listing in this layout holds: 24 arrangements in 4 rows. Each
 // arrangement is given room for four whole blocks and its tab, so the last
-// block copied fits too; the longest rows an entry gives (-2147483648's)
-// take 376 bytes of the 809.
+// block copied fits even after the longest slot texts.
 constexpr std::size_t most_arrangements = 24;
 constexpr std::size_t most_rows = 4;
 constexpr std::size_t rows_capacity =

@@ -16,28 +16,20 @@ namespace tetradix {
 // text goes out as the buffer fills.
 inline constexpr std::size_t output_capacity = std::size_t{1} << 16;
 
-// Puts std::cout on the program's own buffer, the same on every platform:
-// what was written since the last flush goes to standard output at the
-// next flush, in one call or, where the system takes less, in more, and
-// nothing is written for a flush that holds nothing. After a failed write
-// it makes no more calls.
+// Puts std::cout on the program's own buffer: each flush that holds
+// something is one write call (more only where the system takes less), and
+// after a failed write no more calls are made.
 void carry_standard_output();
 
-// Why output was lost, in the system's words, as the write that failed
-// gave it where it failed; empty when std::cout is on another buffer.
+// Why output was lost, in the system's words; empty when nothing was.
 std::string standard_output_failure();
 
-// After the last flush: closes standard output. A failure there counts as a
-// failed write, with its reason, and marks std::cout bad; nothing is
-// written after it. Does nothing once output has failed.
+// After the last flush: a failed close counts as a failed write.
 void close_standard_output();
 
-// The kinds of write: a text, a character, an integer in the stream's
-// default format, a flush, and a line end with flush. Each goes straight to
-// std::cout's buffer: the same bytes and the same flushes as through the
-// stream's operators, without their per-call bookkeeping. A failure marks
-// the stream bad, as the operators do, and once it is bad nothing more is
-// handed on.
+// The kinds of write all output is made of. They go straight to std::cout's
+// buffer, skipping the operators' per-call bookkeeping, and mark the stream
+// bad on a failure as the operators would.
 
 inline void write_text(const char *text, std::size_t size)
 {
@@ -46,7 +38,6 @@ inline void write_text(const char *text, std::size_t size)
 		std::cout.setstate(std::ios::badbit);
 }
 
-// Nearly always a store into the buffer, without a call.
 inline void write_character(char character)
 {
 	if (std::cout && std::char_traits<char>::eq_int_type(std::cout.rdbuf()->sputc(character),

@@ -38,8 +38,8 @@ write_outcome write_standard_output(const char *bytes, std::size_t size)
 	return {size, 0};
 }
 
-// Left to the system at the exit, as before: a console, a pipe or a file
-// handle reports nothing at its close that a write would not have.
+// A console, a pipe or a file handle reports nothing at its close that a
+// write would not have, so the close is left to the system at the exit.
 int close_platform_output()
 {
 	return 0;
