@@ -184,5 +184,30 @@ INSTANTIATE_TEST_SUITE_P(Terminal, StopInsideTheEndingHandler,
 			 ::testing::Values(SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXCPU, SIGPROF),
 			 [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
 
+// Ctrl-Z landing right after the key's restore, while the pause's handlers
+// are still in place: held off until they are given back, it then stops the
+// program as it stops any, with the terminal as found, and after fg the
+// program ends leaving it so. Let in at once, the stop's handler would set
+// the pause's mode again on continuing, after the one restore.
+TEST(StopRightAfterTheKey, StopsAndLeavesTheTerminalAsFound)
+{
+	const temporary_file report;
+	pty_session terminal(raising_on_restore(SIGTSTP, report.path()));
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	terminal.type("x");
+	std::optional<int> status = terminal.next_status();
+	ASSERT_TRUE(status) << "neither stopped nor ended";
+	EXPECT_EQ(report.text(), "raised") << "the stop never came";
+	EXPECT_TRUE(WIFSTOPPED(*status)) << described(status);
+	if (WIFSTOPPED(*status)) {
+		EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()))
+			<< "while stopped";
+		terminal.resume();
+		status = terminal.next_status();
+	}
+	EXPECT_TRUE(exited_with(status, 0)) << described(status);
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
 }  // namespace
 }  // namespace tetradix::testing
