@@ -49,6 +49,8 @@ struct program_start {
 	// beyond it fails with EFBIG, as at a full disk. At a terminal only:
 	// posix_spawn sets no resource limit.
 	std::optional<rlim_t> file_size_limit;
+	// The terminal's height in lines. At a terminal only.
+	unsigned short terminal_rows = 50;
 };
 
 // The launcher, the program and its arguments.

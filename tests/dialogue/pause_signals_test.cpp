@@ -136,20 +136,8 @@ TEST(MixedStreams, OutputAPipeWhoseReaderLeftDuringThePauseEndsBySigpipeAfterThe
 // mode, and reports into the file given.
 program_start raising_on_restore(int signal_number, const std::string &report)
 {
-	const program_start program = built_program();
-	program_start start;
-	start.program = "env";
-	start.arguments = {"LD_PRELOAD=" TETRADIX_SIGNAL_ON_RESTORE,
-			   "TETRADIX_SIGNAL_ON_RESTORE=" + std::to_string(signal_number) + " " +
-				   report};
-	// A sanitized program must let the library come first.
-	const char *const asan = std::getenv("ASAN_OPTIONS");
-	start.arguments.push_back(
-		"ASAN_OPTIONS=" + (asan != nullptr ? std::string(asan) + ":" : std::string()) +
-		"verify_asan_link_order=0");
-	for (const std::string &word : command_line(program))
-		start.arguments.push_back(word);
-	return start;
+	return with_library(TETRADIX_SIGNAL_ON_RESTORE, "TETRADIX_SIGNAL_ON_RESTORE",
+			    std::to_string(signal_number) + " " + report);
 }
 
 // Ctrl-Z landing while the handler of a signal that ends the pause runs,
@@ -183,6 +171,100 @@ TEST_P(StopInsideTheEndingHandler, NeitherStopsNorLeavesThePausesMode)
 INSTANTIATE_TEST_SUITE_P(Terminal, StopInsideTheEndingHandler,
 			 ::testing::Values(SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXCPU, SIGPROF),
 			 [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
+
+// Ctrl-Z landing right after the key's restore, while the pause's handlers
+// are still in place: held off until they are given back, it then stops the
+// program as it stops any, with the terminal as found, and after fg the
+// program ends leaving it so. Let in at once, the stop's handler would set
+// the pause's mode again on continuing, after the one restore.
+TEST(StopRightAfterTheKey, StopsAndLeavesTheTerminalAsFound)
+{
+	const temporary_file report;
+	pty_session terminal(raising_on_restore(SIGTSTP, report.path()));
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	terminal.type("x");
+	std::optional<int> status = terminal.next_status();
+	ASSERT_TRUE(status) << "neither stopped nor ended";
+	EXPECT_EQ(report.text(), "raised") << "the stop never came";
+	EXPECT_TRUE(WIFSTOPPED(*status)) << described(status);
+	if (WIFSTOPPED(*status)) {
+		EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()))
+			<< "while stopped";
+		terminal.resume();
+		status = terminal.next_status();
+	}
+	EXPECT_TRUE(exited_with(status, 0)) << described(status);
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+}
+
+// Where the program puts the terminal back: after the pause's key, in the
+// handler of a signal that ends the pause, and in the stop's handler.
+enum class restore { after_the_key, at_an_ending_signal, at_a_stop };
+
+struct restore_case {
+	const char *name;
+	restore at;
+};
+
+void PrintTo(const restore_case &given, std::ostream *os)
+{
+	*os << given.name;
+}
+
+// A key typed at the very moment the terminal is put back is kept, as at any
+// change of the settings that leaves the input alone: after the key or an
+// ending signal it is left for the shell, and after a stop the pause takes
+// it as its key once continued. The library holds the restore until the key
+// has come, so no time decides what the test sees.
+class KeyAtTheRestore : public ::testing::TestWithParam<restore_case> {};
+
+TEST_P(KeyAtTheRestore, IsKept)
+{
+	const temporary_file report;
+	pty_session terminal(with_library(TETRADIX_INPUT_AT_RESTORE, "TETRADIX_INPUT_AT_RESTORE",
+					  report.path()));
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	switch (GetParam().at) {
+	case restore::after_the_key:
+		terminal.type("x");
+		break;
+	case restore::at_an_ending_signal:
+		ASSERT_EQ(kill(terminal.program(), SIGTERM), 0);
+		break;
+	case restore::at_a_stop:
+		terminal.type("\x1a");
+		break;
+	}
+	ASSERT_TRUE(eventually([&] { return report.text() == "waiting"; }))
+		<< "the restore never came";
+	terminal.type("y");
+	std::optional<int> status = terminal.next_status();
+	ASSERT_TRUE(status) << "neither stopped nor ended";
+	if (GetParam().at == restore::at_a_stop) {
+		ASSERT_TRUE(WIFSTOPPED(*status)) << described(status);
+		EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()))
+			<< "while stopped";
+		terminal.resume();
+		status = terminal.next_status();
+		EXPECT_TRUE(exited_with(status, 0))
+			<< "the key typed at the stop was not taken: " << described(status);
+	} else {
+		EXPECT_TRUE(GetParam().at == restore::after_the_key ? exited_with(status, 0)
+								    : ended_by(status, SIGTERM))
+			<< described(status);
+	}
+	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
+	if (GetParam().at != restore::at_a_stop) {
+		EXPECT_EQ(terminal.unread_input(), 1) << "the key was thrown away";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, KeyAtTheRestore,
+			 ::testing::Values(restore_case{"AfterTheKey", restore::after_the_key},
+					   restore_case{"AtAnEndingSignal",
+							restore::at_an_ending_signal},
+					   restore_case{"AtAStop", restore::at_a_stop}),
+			 [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tetradix::testing

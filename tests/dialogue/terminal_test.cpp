@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "crlf.h"
 #include "deadline.h"
 #include "descriptors.h"
+#include "dialogue_writes.h"
 #include "exit_status.h"
 #include "expected_text.h"
 #include "file_text.h"
@@ -198,6 +200,8 @@ struct padded_clear {
 	const char *name;
 	const char *clear;
 	bool longer_than_the_output_buffer;
+	bool input_a_pipe = false;
+	unsigned short rows = 50;
 };
 
 void PrintTo(const padded_clear &padded, std::ostream *os)
@@ -214,13 +218,20 @@ TEST_P(PaddedClear, IsWhatClearWrites)
 	program_start clear_itself;
 	clear_itself.program = "sh";
 	clear_itself.arguments = {"-c", "clear && echo " + shell_quoted(title)};
+	program_start program = built_program();
+	for (program_start *start : {&clear_itself, &program}) {
+		start->terminal_rows = GetParam().rows;
+		if (GetParam().input_a_pipe)
+			start->piped_input.emplace("");
+	}
 	const std::string reference = clear_under(terminfo.running(clear_itself));
-	ASSERT_NE(reference, "");
+	// Padded for each line: at least a pad byte for each.
+	ASSERT_GT(reference.size(), GetParam().rows);
 	if (GetParam().longer_than_the_output_buffer) {
 		ASSERT_GT(reference.size(), output_capacity);
 	}
 	// Mostly pad bytes: their count says how they differ.
-	const std::string shown = clear_under(terminfo.running(built_program()));
+	const std::string shown = clear_under(terminfo.running(program));
 	EXPECT_EQ(shown.size(), reference.size());
 	EXPECT_TRUE(shown == reference);
 }
@@ -229,8 +240,49 @@ INSTANTIATE_TEST_SUITE_P(
 	Terminal, PaddedClear,
 	::testing::Values(padded_clear{"FiveMsPerLine", "\\E[H\\E[2J$<5*>", false},
 			  // Goes out as the buffer fills, and the rest at the flush.
-			  padded_clear{"LongerThanTheOutputBuffer", "\\E[H\\E[2J$<1000*>", true}),
+			  padded_clear{"LongerThanTheOutputBuffer", "\\E[H\\E[2J$<1000*>", true},
+			  // The lines and the speed are those of the terminal that is
+			  // cleared, whatever standard input is.
+			  padded_clear{"InputAPipe", "\\E[H\\E[2J$<5*>", false, true, 300}),
 	[](const auto &info) { return std::string(info.param.name); });
+
+// The clear goes out in one write call, as each flush does where the system
+// takes it whole, as a terminal does: however long its padding, the
+// terminal gets it at once.
+TEST(WriteCalls, ALongPaddedClearIsOneWrite)
+{
+	const own_terminfo terminfo("\\E[H\\E[2J$<5*>");
+	const unsigned short rows = 300;
+	program_start clear_itself;
+	clear_itself.program = "sh";
+	clear_itself.arguments = {"-c", "clear && echo " + shell_quoted(title)};
+	clear_itself.terminal_rows = rows;
+	const std::string reference = clear_under(terminfo.running(clear_itself));
+	ASSERT_GT(reference.size(), rows) << "not padded for each line";
+
+	// Of this test process alone: tests may run side by side.
+	const std::string log =
+		::testing::TempDir() + "tetradix-write-log-" + std::to_string(getpid());
+	program_start logged = with_library(TETRADIX_WRITE_LOG, "TETRADIX_WRITE_LOG", log);
+	logged.terminal_rows = rows;
+	{
+		pty_session terminal(terminfo.running(logged));
+		// Each call is logged before it is made.
+		ASSERT_TRUE(terminal.wait_for(title)) << terminal.screen();
+	}
+	const std::optional<std::string> calls = file_text(log);
+	std::remove(log.c_str());
+	ASSERT_TRUE(calls) << "nothing logged";
+	const std::vector<std::string> pieces = split_pieces(*calls);
+	std::size_t before_the_title = 0;
+	while (before_the_title < pieces.size() &&
+	       pieces[before_the_title].find(title) == std::string::npos)
+		++before_the_title;
+	EXPECT_EQ(before_the_title, 1u) << "write calls before the title";
+	ASSERT_FALSE(pieces.empty());
+	EXPECT_EQ(pieces[0].size(), reference.size());
+	EXPECT_TRUE(pieces[0] == reference);
+}
 
 // A terminal that cannot be cleared gets a form feed, with no complaint.
 TEST(Terminal, ThatCannotBeClearedGetsAFormFeed)

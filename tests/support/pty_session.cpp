@@ -110,7 +110,7 @@ pty_session::pty_session(const program_start &start)
 	if (pipe(report_pipe) != 0 || pipe(control_pipe) != 0)
 		throw std::runtime_error("pipe");
 	winsize size{};
-	size.ws_row = 50;
+	size.ws_row = start.terminal_rows;
 	size.ws_col = 100;
 	leader_ = forkpty(&master_, nullptr, nullptr, &size);
 	if (leader_ < 0)
