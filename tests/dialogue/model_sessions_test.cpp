@@ -132,12 +132,13 @@ std::uint64_t session_seed()
 std::string check_run(const std::string &input, const program_run &run)
 {
 	if (run.timed_out)
-		return "the session did not end within its time";
+		return "It did not end within its time.";
 	if (exit_status(run) != 0)
-		return "the status is " + std::to_string(exit_status(run)) + ", not 0";
+		return "Its status is " + std::to_string(exit_status(run)) + ", not 0.";
 	if (!run.err.empty())
-		return "standard error says \"" + escaped(run.err) + "\"";
-	return check_transcript(input, run.out);
+		return "Its standard error says \"" + escaped(run.err) + "\".";
+	const std::string wrong = check_transcript(input, run.out);
+	return wrong.empty() ? "" : "Its transcript " + wrong;
 }
 
 TEST(RandomSessions, AnswerAsTheModelSays)
@@ -147,10 +148,12 @@ TEST(RandomSessions, AnswerAsTheModelSays)
 	for (int session = 1; session <= 300; ++session) {
 		const std::string input = maker.session();
 		const std::string wrong = check_run(input, run_program(input));
-		ASSERT_EQ(wrong, "")
-			<< "session " << session << " of seed " << seed << ", its input \""
-			<< escaped(input) << "\"\nRun it again with "
-			<< "TETRADIX_SEED=" << seed << " ctest --preset test -R RandomSessions";
+		if (!wrong.empty())
+			FAIL() << "Session " << session << " of seed " << seed
+			       << " is not what the model says.\nIts input: \"" << escaped(input)
+			       << "\"\n"
+			       << wrong << "\nRun it again with TETRADIX_SEED=" << seed
+			       << " ctest --preset test -R RandomSessions";
 	}
 }
 
@@ -162,15 +165,15 @@ TEST(DialogueModel, AgreesWithTheDialogueOnEveryEntryUpToFiveDigits)
 			for (const std::string before : {"", "1234\n"}) {
 				const std::string input = before + std::to_string(entry) + "\n";
 				const dialogue_session run = run_dialogue_on(input);
-				std::string said = check_transcript(input, run.out);
-				if (run.status != 0)
-					said += " status " + std::to_string(run.status);
-				if (!said.empty())
-					return "session \"" + escaped(input) + "\": " + said;
+				const std::string said = check_transcript(input, run.out);
+				if (!said.empty() || run.status != 0)
+					return "Session \"" + escaped(input) + "\", status " +
+					       std::to_string(run.status) + ": its transcript " +
+					       said;
 			}
 		return std::string();
 	});
-	EXPECT_EQ(wrong, "");
+	EXPECT_TRUE(wrong.empty()) << wrong;
 }
 
 }  // namespace
