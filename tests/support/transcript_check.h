@@ -115,11 +115,6 @@ inline model_session modelled_session(const std::string &given)
 	}
 }
 
-inline std::string expected_transcript(const std::string &given)
-{
-	return modelled_session(given).out;
-}
-
 // Bytes as a C++ string literal writes them, so that a message can show a
 // session's input and output and the input can be typed back.
 inline std::string escaped(const std::string &bytes)
