@@ -56,7 +56,7 @@ inline std::string in_child_without_terminal(const std::function<std::string()> 
 		_exit(write_all(result[1], check()) ? 0 : 1);
 	}
 	close(result[1]);
-	const std::string said = read_to_end(result[0]);
+	std::string said = read_to_end(result[0]);
 	close(result[0]);
 	int status = 0;
 	if (pid < 0 || waitpid(pid, &status, 0) != pid || !exited_with(status, 0))
