@@ -39,7 +39,8 @@ TEST(FuzzCorpus, EverySeedEndsCleanlyAsTheModelSays)
 		ASSERT_FALSE(run.timed_out) << "the session did not end within its time";
 		EXPECT_EQ(exit_status(run), 0);
 		EXPECT_EQ(run.err, "");
-		EXPECT_EQ(check_transcript(*input, run.out), "");
+		const std::string wrong = check_transcript(*input, run.out);
+		EXPECT_TRUE(wrong.empty()) << wrong;
 	}
 }
 

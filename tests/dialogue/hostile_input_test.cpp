@@ -19,7 +19,8 @@ void expect_clean_session(const std::string &input)
 	ASSERT_FALSE(run.timed_out) << "the session did not end within its time";
 	EXPECT_EQ(exit_status(run), 0);
 	EXPECT_EQ(run.err, "");
-	EXPECT_EQ(check_transcript(input, run.out), "");
+	const std::string wrong = check_transcript(input, run.out);
+	EXPECT_TRUE(wrong.empty()) << wrong;
 }
 
 TEST(HostileInput, ArbitraryBytesEndCleanly)
@@ -89,7 +90,8 @@ void expect_measured_session(const program_run &run, const std::string &input, s
 	EXPECT_EQ(run.input_written, input.size()) << "the program stopped reading its input";
 	EXPECT_EQ(exit_status(run), 0);
 	EXPECT_EQ(occurrences(run.out, heading_words), entries);
-	EXPECT_EQ(check_transcript(input, run.out), "");
+	const std::string wrong = check_transcript(input, run.out);
+	EXPECT_TRUE(wrong.empty()) << wrong;
 	EXPECT_GT(run.peak_memory_kib, 0) << "no peak memory was read";
 	EXPECT_GT(run.anonymous_memory_kib, 0) << "no anonymous memory was read";
 }

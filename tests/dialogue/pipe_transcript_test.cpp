@@ -32,7 +32,8 @@ TEST_P(PipeTranscript, MatchesByteForByte)
 	const program_run run = run_program(GetParam().input);
 	ASSERT_FALSE(run.timed_out);
 	EXPECT_EQ(run.out, GetParam().output);
-	EXPECT_EQ(check_transcript(GetParam().input, run.out), "");
+	const std::string wrong = check_transcript(GetParam().input, run.out);
+	EXPECT_TRUE(wrong.empty()) << wrong;
 	EXPECT_EQ(exit_status(run), 0);
 	EXPECT_EQ(run.err, "");
 }
@@ -51,6 +52,25 @@ const std::string listing_screen_12 = heading("12") + listing_12 + prompt_block;
 // the prompt block again.
 const std::string refused_at_both_prompts =
 	title_screen + title_screen + listing_screen_1234 + prompt_block + exit_text;
+
+// Each of them alone on a line.
+std::string lines_of(const std::string &characters)
+{
+	std::string lines;
+	for (const char c : characters)
+		lines += std::string(1, c) + "\n";
+	return lines;
+}
+
+std::string times(std::size_t count, const std::string &text)
+{
+	std::string all;
+	while (count-- > 0)
+		all += text;
+	return all;
+}
+
+const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 INSTANTIATE_TEST_SUITE_P(
 	Dialogue, PipeTranscript,
@@ -91,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
 		session{"LastNumberWithoutLineEndIsAnEntry", "1234\n0012",
 			title_screen + listing_screen_1234 + listing_screen_12 + exit_text},
 		session{"LettersAreRefused", "abc\n1234\nabc\n0\n", refused_at_both_prompts},
+		// None of them ends the session, at either prompt.
+		session{"EveryLetterAloneIsRefusedAtEachPrompt",
+			lines_of(letters) + "1234\n" + lines_of(letters) + "0\n",
+			times(53, title_screen) + listing_screen_1234 + times(52, prompt_block) +
+				exit_text},
 		session{"SignAloneIsRefused", "-\n1234\n+\n0\n", refused_at_both_prompts},
 		session{"OutOfRangeIsRefused", "99999999999\n1234\n-99999999999\n0\n",
 			refused_at_both_prompts},

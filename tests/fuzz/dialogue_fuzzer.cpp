@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <sstream>
 #include <string>
 
-#include "dialogue.h"
+#include "dialogue_in_process.h"
 #include "transcript_check.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -28,17 +26,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
 	const std::string input(reinterpret_cast<const char *>(data), size);
-	std::istringstream in(input);
-	std::ostringstream out;
-	std::streambuf *const previous_in = std::cin.rdbuf(in.rdbuf());
-	std::streambuf *const previous_out = std::cout.rdbuf(out.rdbuf());
-	const int status = tetradix::run_dialogue();
-	std::cin.rdbuf(previous_in);
-	std::cout.rdbuf(previous_out);
-
-	const std::string wrong = tetradix::testing::check_transcript(input, out.str());
-	if (status != 0 || !wrong.empty()) {
-		std::fprintf(stderr, "status %d; %s\n", status, wrong.c_str());
+	const tetradix::testing::dialogue_session run = tetradix::testing::run_dialogue_on(input);
+	const std::string wrong = tetradix::testing::check_transcript(input, run.out);
+	if (run.status != 0 || !wrong.empty()) {
+		// The input whole when it is short; the artifact holds it anyway.
+		const std::string shown = tetradix::testing::escaped(input.substr(0, 2000));
+		std::fprintf(stderr, "The session of input \"%s\"%s ended with status %d.\n",
+			     shown.c_str(), input.size() > 2000 ? "..." : "", run.status);
+		std::fprintf(stderr, "Its transcript %s\n",
+			     wrong.empty() ? "is right." : wrong.c_str());
 		std::abort();
 	}
 	return 0;

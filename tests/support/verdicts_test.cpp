@@ -95,6 +95,34 @@ TEST(TranscriptCheck, RefusesATranscriptCutShortOrRunningOn)
 	}
 }
 
+// A difference is told by the read whose answer holds it, the input shown
+// as a string literal would write it.
+TEST(TranscriptCheck, NamesTheReadWhoseAnswerDiffers)
+{
+	using namespace std::string_literals;
+	const std::string listed = title_screen + heading("1234") + listing_1234 + prompt_block;
+	const struct {
+		std::string input, out, named;
+	} cases[] = {
+		// q answered as 0 would be.
+		{"1234\nq\n0\n", listed + exit_text,
+		 "byte " + std::to_string(listed.size() + 1) + " of " +
+			 std::to_string(listed.size() + 1) + " (expected " +
+			 std::to_string(listed.size() + prompt_block.size() + 1) +
+			 "), in the answer to \"q\\n\" at the later prompt (input byte 5)"},
+		{"1234\n-", listed + prompt_block,
+		 "in the answer to the end of the input after \"-\" at the later prompt"},
+		{"\t\0\377\n"s, title_screen + exit_text,
+		 "in the answer to \"\\000\\377\\n\" at the first prompt (input byte 1)"},
+		{"\"\\\n", title_screen + exit_text, "in the answer to \"\\\"\\\\\\n\""},
+		{"", "\fTetradiX", "in the title screen before the first entry"},
+	};
+	for (const auto &session : cases) {
+		const std::string said = check_transcript(session.input, session.out);
+		EXPECT_NE(said.find(session.named), std::string::npos) << said;
+	}
+}
+
 // Both layouts written out byte for byte, with '|' where each flush writes:
 // the one statement of them that no code builds. Every other test takes its
 // listings from expected_text.h's pieces, which these hold.
