@@ -134,7 +134,8 @@ TEST(Console, ClearLeavesEveryCellBlankInTheCurrentColours)
 }
 
 // Ctrl-C during the pause ends the program at once, and nothing more is
-// written (tetradix.txt, DESCRIPTION): it ends, and the cursor stays just after the pause's message, so no line end followed it.
+// written (tetradix.txt, DESCRIPTION): it ends, and the cursor stays just
+// after the pause's message, so no line end followed it.
 TEST(Console, CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler)
 {
 	console_session console(run_at_console);
