@@ -198,9 +198,7 @@ INSTANTIATE_TEST_SUITE_P(StandardOutput, LostWrite,
 // An error that the file system reports only when standard output is closed
 // (a quota, NFS) is a lost write too: the close comes after the last flush,
 // so all of the output was handed on, and the close's reason is reported.
-// It holds the man page's "A failed close of standard output at the exit
-// counts too: a file system may report a lost write only then, as NFS or a
-// quota may." (documents_test.cpp's held_by_tests holds the sentence).
+// tetradix(1), EXIT STATUS.
 class LostAtClose : public ::testing::TestWithParam<int> {};
 
 TEST_P(LostAtClose, IsReportedWithItsOwnReasonAfterTheWholeOutput)

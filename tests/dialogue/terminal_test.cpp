@@ -124,10 +124,9 @@ program_start with_term(std::optional<std::string> term)
 }
 
 // Each terminal is cleared in its own language: byte for byte what the
-// system's clear writes for it, under each TERM. It holds the man page's
-// "At a terminal each new screen is cleared as clear(1) clears it." and
-// TERM's "The terminal type, which says how a screen is cleared."
-// (documents_test.cpp's held_by_tests holds the sentences).
+// system's clear writes for it, under each TERM, the scrollback too where
+// the entry can clear it (E3: xterm's, not screen's or vt100's).
+// tetradix(1), DESCRIPTION and ENVIRONMENT (TERM).
 class ClearAsClearDoes : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(ClearAsClearDoes, ForItsTerminalType)
@@ -193,9 +192,7 @@ private:
 // Padding given per line affected (`$<N*>`): clear(1) pads for each of the
 // screen's lines, in pad bytes as many as the terminal's speed sends in that
 // time, and so must the program. The type is found only in the folder that
-// TERMINFO names: so it holds the man page's TERMINFO, "A folder where the
-// program also looks for the terminal's description." (documents_test.cpp's
-// held_by_tests holds the sentence).
+// TERMINFO names. tetradix(1), ENVIRONMENT (TERMINFO).
 struct padded_clear {
 	const char *name;
 	const char *clear;
@@ -284,7 +281,8 @@ TEST(WriteCalls, ALongPaddedClearIsOneWrite)
 	EXPECT_TRUE(pieces[0] == reference);
 }
 
-// A terminal that cannot be cleared gets a form feed, with no complaint.
+// A terminal that cannot be cleared (TERM unset, unknown or dumb) gets a
+// form feed, with no complaint. tetradix(1), DESCRIPTION.
 TEST(Terminal, ThatCannotBeClearedGetsAFormFeed)
 {
 	for (const std::optional<std::string> &term :
@@ -313,10 +311,9 @@ TEST(MixedStreams, InputATerminalOutputAFile)
 	EXPECT_EQ(file.text(), file_transcript);
 }
 
-// The man page's "When standard input is not a terminal, the pause writes
-// nothing and does not wait." (documents_test.cpp's held_by_tests holds the
-// sentence). No example at a pipe shows it where standard output is the
-// terminal.
+// With standard input not a terminal, the pause writes nothing and does not
+// wait, though standard output is the terminal; no example at a pipe can
+// show that. tetradix(1), DESCRIPTION.
 TEST(MixedStreams, InputAPipeOutputATerminal)
 {
 	program_start setup = built_program();
@@ -345,13 +342,12 @@ void PrintTo(const key_bytes &key, std::ostream *os)
 	*os << key.name;
 }
 
-// The man page's "At a terminal, the pause waits for a key before the
-// program ends, in a mode that reads keys without Enter and without echo.",
-// "So a key that sends several bytes, as an arrow key does, counts once,
-// even when its bytes come apart." and "The terminal is put back exactly
-// as it was before the program ends." (documents_test.cpp's held_by_tests
-// holds the sentences): the pause still waits with nothing typed, takes
-// the key's bytes, echoes none, and leaves the settings as found.
+// The pause at a terminal waits for a key, without Enter and without echo;
+// a key's bytes that come within the window (a tenth of a second of the
+// one before) count as one, and none is left for the shell; the terminal
+// is put back as found. tetradix(1), DESCRIPTION. The pause still waits
+// with nothing typed, takes the key's bytes, echoes none, and leaves the
+// settings as found.
 class PauseKey : public ::testing::TestWithParam<key_bytes> {};
 
 TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
@@ -386,8 +382,9 @@ INSTANTIATE_TEST_SUITE_P(
 			  key_bytes{"ArrowBytes40msApart", {"\x1b", "[", "A"}, 40}),
 	[](const auto &info) { return std::string(info.param.name); });
 
-// Ctrl-D at a prompt is the end of input: the program ends as 0 at the later
-// prompt ends it, through the pause, which still waits for its key.
+// Ctrl-D at the start of a line is the end of input: the program ends as 0
+// at the later prompt ends it, through the pause, which still waits for its
+// key. tetradix(1), DESCRIPTION.
 class EndOfInputAtTheTerminal : public ::testing::TestWithParam<bool> {};
 
 TEST_P(EndOfInputAtTheTerminal, EndsAfterThePause)
@@ -435,12 +432,12 @@ TEST(Terminal, EndOfInputRightAfterANumberListsItAndGoesStraightToThePause)
 	EXPECT_EQ(terminal.unread_input(), 0);
 }
 
-// The upper end of the window that joins a key's bytes: a second key 0.3 s
-// after the first is no part of it. The program has ended before it comes,
-// and it is left for the shell. The gap itself is what is tested here.
-// Under an emulator the program may stall for a few tenths of a second on
-// a loaded machine before its tenth-of-a-second wait even begins, so the
-// gap is longer there; still well under the second that would fail it.
+// The upper end of the window that joins a key's bytes (tetradix(1),
+// DESCRIPTION): a second key 0.3 s after the first is no part of it. The program has ended before
+// it comes, and it is left for the shell. The gap itself is what is tested here. Under an emulator
+// the program may stall for a few tenths of a second on a loaded machine before its
+// tenth-of-a-second wait even begins, so the gap is longer there; still well under the second that
+// would fail it.
 const int gap_after_the_key_ms = launched() ? 600 : 300;
 TEST(Terminal, AKeyThreeTenthsOfASecondAfterThePausesKeyIsLeftForTheShell)
 {
@@ -507,10 +504,9 @@ TEST(Terminal, CtrlCDuringThePauseEndsTheProgramWithTheSettingsRestored)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
 
-// The man page's "A signal that ends programs by default, as SIGTERM or
-// Ctrl-C does, puts the terminal back too, and then ends the program by
-// that same signal." (documents_test.cpp's held_by_tests holds the
-// sentence).
+// A signal that ends programs by default (SIGTERM, SIGINT from Ctrl-C ...)
+// puts the terminal back, and then ends the program by that same signal.
+// tetradix(1), DESCRIPTION.
 class EndingSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndingSignal, DuringThePauseRestoresTheSettingsThenEndsByThatSignal)
@@ -550,6 +546,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, EndingSignal, ::testing::ValuesIn(signals_tha
 
 // Started with the signal ignored (nohup, a background job), the program
 // leaves it ignored: the pause goes on and a key still ends it.
+// tetradix(1), DESCRIPTION.
 class IgnoredAtStart : public ::testing::TestWithParam<int> {};
 
 TEST_P(IgnoredAtStart, StaysIgnoredDuringThePause)
@@ -565,8 +562,21 @@ TEST_P(IgnoredAtStart, StaysIgnoredDuringThePause)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminal, IgnoredAtStart, ::testing::Values(SIGHUP, SIGINT, SIGTSTP),
+INSTANTIATE_TEST_SUITE_P(Terminal, IgnoredAtStart,
+			 ::testing::Values(SIGHUP, SIGINT, SIGTERM, SIGTSTP),
 			 [](const auto &info) { return signal_name(info.param); });
+
+// SIGKILL cannot be caught: with no shell to put the terminal back, it
+// stays in the pause's mode. tetradix(1), DESCRIPTION.
+TEST(Terminal, SigkillLeavesThePausesMode)
+{
+	pty_session terminal;
+	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
+	ASSERT_EQ(kill(terminal.program(), SIGKILL), 0);
+	EXPECT_TRUE(ended_by(terminal.next_status(), SIGKILL));
+	EXPECT_EQ(terminal.settings().c_lflag & (ICANON | ECHO), 0u) << "not the pause's mode";
+	EXPECT_FALSE(same_settings(terminal.settings(), terminal.settings_before()));
+}
 
 // Stops the pausing program with Ctrl-Z and continues it as fg does, with
 // the terminal as found while stopped and the pause's mode back after.
@@ -581,10 +591,10 @@ void stop_and_continue(pty_session &terminal)
 	EXPECT_FALSE(terminal.next_status(200)) << "the pause must still wait for its key";
 }
 
-// The man page's "It is also put back before Ctrl-Z stops the program."
-// and "After fg, the pause takes up its mode again, shows its message
-// again where standard output is the terminal, and waits for its key."
-// (documents_test.cpp's held_by_tests holds the sentences).
+// Ctrl-Z at the pause: the terminal is put back before the program stops;
+// after fg the pause's mode is back, its message shown again where
+// standard output is the terminal, and it waits for its key.
+// tetradix(1), DESCRIPTION.
 TEST(Terminal, CtrlZDuringThePauseStopsWithTheSettingsRestoredAndPausesAgainOnContinuing)
 {
 	pty_session terminal;
@@ -617,10 +627,8 @@ TEST(MixedStreams, CtrlZAndFgWithOutputAFile)
 
 // Output that a file cannot take at the exit: reported at once with the
 // reason of the write that failed, status 1, the terminal as found, and no
-// wait behind a message that was never shown. It holds the man page's
-// "The pause's message and its line end count as output: where the
-// message cannot be written, the program ends at once."
-// (documents_test.cpp's held_by_tests holds the sentence).
+// wait behind a message that was never shown: the pause's message counts
+// as output. tetradix(1), DESCRIPTION and EXIT STATUS.
 struct lost_at_exit {
 	const char *name;
 	bool input_a_terminal;

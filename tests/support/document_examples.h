@@ -1,40 +1,37 @@
-// The examples a document shows, each a command as a reader types it and
-// the lines it prints, for a test to run and compare whole. Standard C++
-// only: the POSIX and the Windows documents tests both read their
-// documents through it.
+// The examples a document shows, run as a reader types them and compared
+// whole, and what its prose may claim beside them. Standard C++ only: the
+// POSIX and the Windows documents tests both read their documents here.
 //
 // Where examples stand, by the document's markup:
-//   markdown  fenced blocks opened by "```console" and closed by "```";
-//   roff      blocks between the requests .EX and .EE, read as man prints
-//             them (\- \e \\ \& \(aq \(ga \(dq \(ti \(ha \(rs; any other
-//             escape, or a request inside, is a problem: what man shows
-//             would not be what the test runs);
+//   markdown  fenced blocks opened by "```console"; a plain "```" block is
+//             a screen of a session;
+//   roff      blocks between .EX and .EE; a block between .nf and .fi is a
+//             screen, a bar at its lines' left edge left out;
 //   indented  any line whose text, after its indent, begins with the
 //             prompt; the example's lines are those that follow, less that
 //             indent, up to the next prompt line or a line with text
 //             indented less.
 // In a block, a line that begins with the prompt is a command; the lines
 // up to the next command are what it prints. Commands on consecutive lines
-// are one example, run one after the other in one shell, and what follows
-// them is what they print together.
+// are one example, run one after the other, and what follows them is what
+// they print together.
 //
-// What is compared: the lines the example shows and the lines of what its
-// commands write, standard error merged into standard output (2>&1 for
-// the whole run, as a terminal shows both), each after the same one
-// normalisation, as_shown: a CR before a line end dropped; each form feed
-// (a screen clear, through a pipe) dropped, and ending the line before it
-// where that line holds anything, so that each screen begins a line; each
-// tab shown as the blanks up to the next eighth column; blanks at the ends
-// of lines and empty lines at the end removed. Nothing
-// else is forgiven, so an example that shows no message holds that none
-// is written. A status is compared only where the example shows it
-// (`; echo $?` after the command, or `echo %ERRORLEVEL%`).
+// The check (document_failures): every example's output, after as_shown,
+// is the lines it shows, all of them; so a status shown with `echo $?` is
+// held, and an example that shows no message holds that none is written.
+// Every text the prose quotes stands whole in an example (or is one of the
+// program's texts that no example can show, which the caller names and a
+// test of its own holds), and every number the prose gives stands in an
+// example. A number is a run of digits, with its minus sign and the digits
+// that a minus joins to it ("-12-3-4-5"); a run inside a word ("E3",
+// "32-bit", "x86-64") or a manual's section ("clear(1)") is none, and number
+// words are free.
 #ifndef TETRADIX_TESTS_DOCUMENT_EXAMPLES_H
 #define TETRADIX_TESTS_DOCUMENT_EXAMPLES_H
 
 #include <cctype>
 #include <cstddef>
-#include <regex>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -50,22 +47,18 @@ struct document_example {
 	std::vector<std::string> output;    // as_shown
 };
 
-// A block of a document (an example, or a screen a test holds) and the
-// paragraph right before it, which introduces it: its caption.
-struct captioned_block {
-	std::size_t line = 0;  // the block's first line, from 1
-	std::string caption;   // its lines joined, as a reader reads them
-	std::string shown;     // the block's lines, as a reader reads them
-	std::string typed;     // its commands' lines; none in a screen
-};
-
-struct document_examples {
+struct document_text {
 	std::vector<document_example> examples;
-	std::vector<std::string> problems;  // "line N: what", for a test to report
-	std::vector<captioned_block> blocks;
+	std::vector<std::vector<std::string>> screens;  // each as_shown
+	std::string prose;                              // as a reader reads it
+	std::vector<std::string> quotes;                // what the prose quotes
+	std::vector<std::string> problems;              // "line N: what"
 };
 
-// Lines as a reader sees them, as stated above.
+// Lines as a reader sees them: a CR before a line end dropped; a form feed
+// (a screen clear, through a pipe) ends the line before it where that line
+// holds anything; a tab shown as the blanks up to the next eighth column;
+// blanks at line ends and empty lines at the end removed.
 inline std::vector<std::string> as_shown(const std::string &text)
 {
 	std::vector<std::string> lines;
@@ -104,7 +97,51 @@ inline std::vector<std::string> as_shown(const std::string &text)
 	return lines;
 }
 
+// A line of roff text as man prints it; false, with the escape, where it
+// holds one that is not read here: what man shows would not be what is
+// checked.
+inline bool roff_printed(const std::string &source, std::string &printed, std::string &unknown)
+{
+	static const std::pair<const char *, const char *> escapes[] =
+		{{"\\-", "-"},    {"\\e", "\\"},  {"\\\\", "\\"},  {"\\&", ""},    {"\\%", ""},
+		 {"\\(aq", "'"},  {"\\(ga", "`"}, {"\\(dq", "\""}, {"\\(ti", "~"}, {"\\(ha", "^"},
+		 {"\\(rs", "\\"}, {"\\(lq", "“"}, {"\\(rq", "”"},  {"\\(oq", "‘"}, {"\\(cq", "’"},
+		 {"\\(em", "—"},  {"\\(en", "–"}, {"\\(bu", "•"},  {"\\(co", "©"}, {"\\fB", ""},
+		 {"\\fI", ""},    {"\\fR", ""},   {"\\fP", ""},    {"\\fC", ""},   {"\\fCW", ""},
+		 {"\\~", " "},    {"\\ ", " "},   {"\\:", ""},     {"\\|", ""},    {"\\^", ""},
+		 {"\\c", ""},     {"\\0", " "}};
+	printed.clear();
+	for (std::size_t at = 0; at < source.size();) {
+		if (source[at] != '\\') {
+			printed += source[at++];
+			continue;
+		}
+		const char *shown = nullptr;
+		std::size_t length = 0;
+		for (const auto &[escape, as] : escapes) {
+			const std::string written = escape;
+			if (written.size() > length &&
+			    source.compare(at, written.size(), written) == 0) {
+				shown = as;
+				length = written.size();
+			}
+		}
+		if (shown == nullptr) {
+			unknown = source.substr(at, 4);
+			return false;
+		}
+		printed += shown;
+		at += length;
+	}
+	return true;
+}
+
 namespace detail {
+
+inline bool starts_with(const std::string &text, const std::string &part)
+{
+	return text.compare(0, part.size(), part) == 0;
+}
 
 inline std::vector<std::string> split_at_line_ends(const std::string &text)
 {
@@ -123,113 +160,31 @@ inline std::vector<std::string> split_at_line_ends(const std::string &text)
 	return lines;
 }
 
-// A line of an example block as man prints it; false, with what is
-// wrong, where the line holds what the test cannot read as man does.
-inline bool roff_printed(const std::string &source, std::string &printed, std::string &problem)
-{
-	static const std::pair<const char *, const char *> escapes[] =
-		{{"\\-", "-"},   {"\\e", "\\"},   {"\\\\", "\\"}, {"\\&", ""},    {"\\(aq", "'"},
-		 {"\\(ga", "`"}, {"\\(dq", "\""}, {"\\(ti", "~"}, {"\\(ha", "^"}, {"\\(rs", "\\"}};
-	printed.clear();
-	if (!source.empty() && (source[0] == '.' || source[0] == '\'')) {
-		problem = "a request inside an example: " + source;
-		return false;
-	}
-	for (std::size_t at = 0; at < source.size();) {
-		if (source[at] != '\\') {
-			printed += source[at++];
-			continue;
-		}
-		bool known = false;
-		for (const auto &[escape, shown] : escapes) {
-			const std::string written = escape;
-			if (source.compare(at, written.size(), written) == 0) {
-				printed += shown;
-				at += written.size();
-				known = true;
-				break;
-			}
-		}
-		if (!known) {
-			problem = "an escape the test does not read: " + source.substr(at, 4);
-			return false;
-		}
-	}
-	return true;
-}
-
-inline bool starts_with(const std::string &text, const std::string &part)
-{
-	return text.compare(0, part.size(), part) == 0;
-}
-
-// The prose read so far: the paragraph being read, and the one before it
-// where nothing but a break came after it (".PP" between a caption and
-// its ".EX").
-struct paragraphs {
-	std::string current;
-	std::string previous;
-	void add(const std::string &line) { current += line + " "; }
-	void end()
-	{
-		if (!current.empty())
-			previous = current;
-		current.clear();
-	}
-	std::string caption()
-	{
-		std::string taken = current.empty() ? previous : current;
-		current.clear();
-		previous.clear();
-		return taken;
-	}
-};
-
-// A roff line outside the blocks, into the prose: a request that sets a
-// font gives its text; any other request breaks the paragraph.
-inline void read_roff_prose(const std::string &line, paragraphs &prose)
-{
-	std::string text = line;
-	if (!line.empty() && (line[0] == '.' || line[0] == '\'')) {
-		const std::string request = line.substr(1, line.find(' ') - 1);
-		static const std::set<std::string> fonts = {"B",  "BR", "RB", "I", "IR",
-							    "RI", "BI", "IB", "SM"};
-		if (fonts.count(request) == 0 || line.find(' ') == std::string::npos) {
-			prose.end();
-			return;
-		}
-		text = line.substr(line.find(' ') + 1);
-	}
-	for (std::size_t at = text.find("\\-"); at != std::string::npos; at = text.find("\\-", at))
-		text.replace(at, 2, "-");
-	prose.add(text);
-}
-
-// One block's lines, numbered, into examples.
+// One block's lines, numbered, into examples: every one of them.
 inline void read_block(const std::vector<std::pair<std::size_t, std::string>> &block,
-		       const std::string &prompt, document_examples &found)
+		       const std::string &prompt, document_text &found)
 {
-	std::vector<document_example> examples;
 	std::string shown;
 	bool after_command = false;
+	const std::size_t first = found.examples.size();
 	const auto finish = [&] {
-		if (!examples.empty())
-			examples.back().output = as_shown(shown);
+		if (found.examples.size() > first)
+			found.examples.back().output = as_shown(shown);
 		shown.clear();
 	};
 	for (const auto &[number, line] : block) {
 		if (starts_with(line, prompt)) {
 			if (!after_command) {
 				finish();
-				examples.emplace_back();
-				examples.back().line = number;
+				found.examples.emplace_back();
+				found.examples.back().line = number;
 			}
-			examples.back().commands.push_back(line.substr(prompt.size()));
+			found.examples.back().commands.push_back(line.substr(prompt.size()));
 			after_command = true;
 			continue;
 		}
 		after_command = false;
-		if (examples.empty()) {
+		if (found.examples.size() == first) {
 			if (!line.empty())
 				found.problems.push_back("line " + std::to_string(number) +
 							 ": output before any command");
@@ -238,125 +193,198 @@ inline void read_block(const std::vector<std::pair<std::size_t, std::string>> &b
 		shown += line + "\n";
 	}
 	finish();
-	found.examples.insert(found.examples.end(), examples.begin(), examples.end());
+}
+
+// A font request's arguments as man prints them: each a word or a text in
+// double quotes, with blanks between them for one font (.B, .I) and none
+// for alternating fonts (.BR, .RB ...).
+inline std::string font_words(const std::string &request, const std::string &arguments)
+{
+	std::vector<std::string> words;
+	bool quoted = false;
+	bool in_word = false;
+	for (char ch : arguments) {
+		if (ch == '"' || ch != ' ' || quoted) {
+			if (!in_word)
+				words.emplace_back();
+			in_word = true;
+			if (ch == '"')
+				quoted = !quoted;
+			else
+				words.back() += ch;
+		} else {
+			in_word = false;
+		}
+	}
+	const bool alternating = request.size() == 2 && request != "SM" && request != "SB";
+	std::string printed;
+	for (const std::string &word : words)
+		printed += (printed.empty() || alternating ? "" : " ") + word;
+	return printed;
+}
+
+// A roff line outside the blocks as the prose it prints: a font request's
+// words, a heading's, or the text itself; nothing for any other request.
+inline std::string roff_prose(const std::string &line)
+{
+	if (line.empty() || (line[0] != '.' && line[0] != '\''))
+		return line;
+	static const std::set<std::string> fonts = {"B",  "BR", "RB", "I",  "IR", "RI",
+						    "BI", "IB", "SM", "SB", "SH", "SS"};
+	const std::size_t blank = line.find(' ');
+	if (blank == std::string::npos || fonts.count(line.substr(1, blank - 1)) == 0)
+		return "";
+	return font_words(line.substr(1, blank - 1), line.substr(blank + 1));
+}
+
+// The texts quoted in prose: between “ and ” in roff; between double
+// quotes outside code spans otherwise. Each with its blanks made single.
+inline std::vector<std::string> quotes_in(std::string prose, example_markup markup)
+{
+	std::string open = "“", close = "”";
+	if (markup != example_markup::roff) {
+		open = close = "\"";
+		for (std::size_t at = prose.find('`'); at != std::string::npos;
+		     at = prose.find('`', at)) {
+			const std::size_t end = prose.find('`', at + 1);
+			prose.erase(at, end == std::string::npos ? end : end + 1 - at);
+		}
+	}
+	std::vector<std::string> quotes;
+	for (std::size_t at = prose.find(open); at != std::string::npos;) {
+		const std::size_t end = prose.find(close, at + open.size());
+		if (end == std::string::npos)
+			break;
+		std::string quote;
+		for (char ch : prose.substr(at + open.size(), end - at - open.size())) {
+			const bool blank = ch == ' ' || ch == '\n' || ch == '\t';
+			if (!blank)
+				quote += ch;
+			else if (!quote.empty() && quote.back() != ' ')
+				quote += ' ';
+		}
+		if (!quote.empty() && quote.back() == ' ')
+			quote.pop_back();
+		quotes.push_back(quote);
+		at = prose.find(open, end + close.size());
+	}
+	return quotes;
 }
 
 }  // namespace detail
 
-// Every example in a document's text, in order. The prompt is what begins
-// a command's line: "$ " in the POSIX documents, "C:\>" in the Windows
-// manual.
-inline document_examples examples_in(const std::string &text, example_markup markup,
-				     const std::string &prompt)
+// Every example, screen and line of prose in a document's text, in order.
+// The prompt begins a command's line: "$ " in the POSIX documents, "C:\>"
+// in the Windows ones. In markdown, the prose read is the opening and the
+// sections that hold an example or a screen: the other sections give the
+// build's and the install's commands, which tools/check-commands runs.
+inline document_text read_document(const std::string &text, example_markup markup,
+				   const std::string &prompt)
 {
-	document_examples found;
+	document_text found;
 	const std::vector<std::string> lines = detail::split_at_line_ends(text);
 	std::vector<std::pair<std::size_t, std::string>> block;
-	detail::paragraphs prose;
-	// The block begun: its caption, the prose right before it.
-	const auto open = [&](std::size_t number) {
-		found.blocks.push_back({number, prose.caption(), "", ""});
+	std::string screen;
+	enum { outside, example, shown } at_block = outside;
+	const auto problem = [&](std::size_t number, const std::string &what) {
+		found.problems.push_back("line " + std::to_string(number) + ": " + what);
 	};
-	const auto read = [&] {
-		if (!block.empty())
+	const auto end_block = [&] {
+		if (at_block == example)
 			detail::read_block(block, prompt, found);
+		else if (at_block == shown)
+			found.screens.push_back(as_shown(screen));
 		block.clear();
+		screen.clear();
+		at_block = outside;
 	};
-	if (markup == example_markup::indented) {
-		std::size_t indent = 0;
-		bool inside = false;
-		for (std::size_t at = 0; at < lines.size(); ++at) {
-			const std::string &line = lines[at];
+	std::string section;  // markdown: the section's prose, until it shows a block
+	bool section_shows = true;
+	const auto end_section = [&] {
+		if (section_shows)
+			found.prose += section;
+		section.clear();
+		section_shows = false;
+	};
+	std::size_t indent = 0;
+	for (std::size_t at = 0; at < lines.size(); ++at) {
+		const std::size_t number = at + 1;
+		std::string line = lines[at];
+		if (markup == example_markup::indented) {
 			const std::size_t text_at = line.find_first_not_of(' ');
 			const bool blank = text_at == std::string::npos;
 			if (!blank && detail::starts_with(line.substr(text_at), prompt)) {
-				if (!inside || text_at != indent) {
-					read();
-					open(at + 1);
-				}
-				inside = true;
+				if (at_block == outside || text_at != indent)
+					end_block();
+				at_block = example;
 				indent = text_at;
-			} else if (inside && !blank && text_at < indent) {
-				read();
-				inside = false;
+			} else if (at_block == example && !blank && text_at < indent) {
+				end_block();
 			}
-			if (inside) {
-				block.emplace_back(at + 1, blank ? "" : line.substr(indent));
-				found.blocks.back().shown += block.back().second + "\n";
-				if (detail::starts_with(block.back().second, prompt))
-					found.blocks.back().typed += block.back().second + "\n";
-			} else if (blank) {
-				prose.end();
-			} else {
-				prose.add(line.substr(text_at));
-			}
+			if (at_block == example)
+				block.emplace_back(number, blank ? "" : line.substr(indent));
+			else if (!blank)
+				found.prose += line.substr(text_at) + "\n";
+			continue;
 		}
-		read();
-		return found;
-	}
-	const bool roff = markup == example_markup::roff;
-	const std::string opening = roff ? ".EX" : "```console";
-	const std::string closing = roff ? ".EE" : "```";
-	// A block of no examples: a screen (".nf" in roff, a plain fence in
-	// markdown), whose lines a test of its own holds.
-	const std::string screen_opening = roff ? ".nf" : "```";
-	const std::string screen_closing = roff ? ".fi" : "```";
-	enum { outside, example, screen } at_block = outside;
-	for (std::size_t at = 0; at < lines.size(); ++at) {
-		std::string line = lines[at];
-		const std::size_t number = at + 1;
-		if (at_block == outside) {
-			if (line == opening || detail::starts_with(line, screen_opening)) {
-				at_block = line == opening ? example : screen;
-				open(number);
-				block.clear();
-			} else if (roff) {
-				detail::read_roff_prose(line, prose);
-			} else if (line.empty() || line[0] == '#') {
-				prose.end();
+		if (markup == example_markup::markdown) {
+			if (at_block == outside && detail::starts_with(line, "```")) {
+				at_block = line == "```console" ? example : shown;
+				section_shows = true;
+			} else if (at_block != outside && line == "```") {
+				end_block();
+			} else if (at_block == example) {
+				block.emplace_back(number, line);
+			} else if (at_block == shown) {
+				screen += line + "\n";
 			} else {
-				prose.add(line);
+				if (detail::starts_with(line, "## "))
+					end_section();
+				section += line + "\n";
 			}
 			continue;
 		}
-		if (line == (at_block == example ? closing : screen_closing)) {
-			read();
-			at_block = outside;
+		// roff: what is read is what man prints.
+		if (at_block == outside && (line == ".EX" || line == ".nf")) {
+			at_block = line == ".EX" ? example : shown;
 			continue;
 		}
-		if (roff) {
-			std::string printed;
-			std::string problem;
-			if (!detail::roff_printed(line, printed, problem)) {
-				if (at_block == example) {
-					found.problems.push_back("line " + std::to_string(number) +
-								 ": " + problem);
-					continue;
-				}
-				printed = line;
-			}
-			line = printed;
+		if (at_block != outside && line == (at_block == example ? ".EE" : ".fi")) {
+			end_block();
+			continue;
 		}
-		found.blocks.back().shown += line + "\n";
+		if (detail::starts_with(line, ".\\\"") || detail::starts_with(line, ".TH "))
+			continue;
+		if (at_block == outside && !line.empty() && (line[0] == '.' || line[0] == '\'')) {
+			line = detail::roff_prose(line);
+			if (line.empty())
+				continue;
+		} else if (at_block != outside && !line.empty() &&
+			   (line[0] == '.' || line[0] == '\'')) {
+			problem(number, "a request inside a block: " + line);
+		}
+		std::string printed, unknown;
+		if (!roff_printed(line, printed, unknown))
+			problem(number, "an escape the check does not read: " + unknown);
 		if (at_block == example)
-			block.emplace_back(number, line);
-		if (at_block == example && detail::starts_with(line, prompt))
-			found.blocks.back().typed += line + "\n";
+			block.emplace_back(number, printed);
+		else if (at_block == shown)
+			screen += (detail::starts_with(printed, "|")
+					   ? printed.substr(printed.size() > 1 ? 2 : 1)
+					   : printed) +
+				  "\n";
+		else
+			found.prose += printed + "\n";
 	}
+	if (markup == example_markup::indented)
+		end_block();
 	if (at_block != outside)
-		found.problems.push_back("an example block is never closed");
+		problem(lines.size(), "a block is never closed");
+	end_section();
+	found.quotes = detail::quotes_in(found.prose, markup);
+	if (found.examples.empty())
+		found.problems.push_back("no example found");
 	return found;
-}
-
-// What a document's examples show, commands and output, as one text.
-inline std::string shown_by(const std::vector<document_example> &examples)
-{
-	std::string shown;
-	for (const document_example &example : examples)
-		for (const auto *part : {&example.commands, &example.output})
-			for (const std::string &line : *part)
-				shown += line + "\n";
-	return shown;
 }
 
 // Whether the quote stands in the text with no letter or digit right
@@ -375,168 +403,109 @@ inline bool stands_whole(const std::string &text, const std::string &quote)
 	return false;
 }
 
-// The quoted texts (a message, a word of the output) that no example
-// shows whole: a message changed in the prose shows up here, however the
-// sentence around it is worded.
-inline std::vector<std::string>
-quotes_no_example_shows(const std::vector<std::string> &quotes,
-			const std::vector<document_example> &examples)
-{
-	const std::string shown = shown_by(examples);
-	std::vector<std::string> missing;
-	for (const std::string &quote : quotes)
-		if (!stands_whole(shown, quote))
-			missing.push_back(quote);
-	return missing;
-}
-
-// A sentence whose fact no example can show (a key at the pause, a
-// signal, a terminal's clear), and the test that shows the fact: its
-// source file, from the source folder, and its name ("Suite.Name"; for a
-// parameterised test, its TEST_P's names).
-struct held_sentence {
-	std::string sentence;
-	std::string test_file;
-	std::string test;
-};
-
-// The text with each run of blanks and line ends as one blank.
-inline std::string single_spaced(const std::string &text)
-{
-	std::string spaced;
-	for (char ch : text) {
-		const bool blank = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\r';
-		if (!blank)
-			spaced += ch;
-		else if (!spaced.empty() && spaced.back() != ' ')
-			spaced += ' ';
-	}
-	return spaced;
-}
-
-// Whether a test's source defines the test named "Suite.Name".
-inline bool defines_test(const std::string &source, const std::string &name)
-{
-	const std::size_t dot = name.find('.');
-	if (dot == std::string::npos)
-		return false;
-	const std::regex defined("\\bTEST(_F|_P)?\\(\\s*" + name.substr(0, dot) + ",\\s*" +
-				 name.substr(dot + 1) + "\\s*\\)");
-	return std::regex_search(source, defined);
-}
-
-// What is wrong with the sentences a document states and only a test
-// holds: a sentence the prose no longer says (its blanks aside), or a test
-// its file does not define. Such a sentence is held word for word: changed,
-// its test must be read again, and the table's sentence made the new one.
-// sources gives each test file's text, in the table's order.
-inline std::vector<std::string> unheld_sentences(const std::string &prose,
-						 const std::vector<held_sentence> &held,
-						 const std::vector<std::string> &sources)
-{
-	const std::string said = single_spaced(prose);
-	std::vector<std::string> problems;
-	for (std::size_t at = 0; at < held.size(); ++at) {
-		if (said.find(single_spaced(held[at].sentence)) == std::string::npos)
-			problems.push_back("no longer said: \"" + held[at].sentence + "\"; " +
-					   held[at].test + " holds it");
-		if (at >= sources.size() || !defines_test(sources[at], held[at].test))
-			problems.push_back(held[at].test_file + " defines no " + held[at].test);
-	}
-	return problems;
-}
-
-// The numbers a text gives: runs of digits, with the minus sign before
-// them; not those inside a word (MinGW-w64). A width ("32-bit") is a
-// number of its own, "32-bit", which no example shows: the prose gives
-// the bounds an example shows instead. A number word before "digit"
-// gives a digit count, as the prompt shows it: "four digits" is "4
-// digit"; before "place", the number itself: "three places" is "3".
-// Other number words ("two pairs", "one line") name no fact an example
-// could show, and are not counted.
+// The numbers a text gives, as stated at the top.
 inline std::set<std::string> numbers_in(const std::string &text)
 {
-	static const std::regex number("(^|[^0-9A-Za-z])(-?[0-9]+(-bit)?)(?![0-9])");
-	static const std::regex counted("\\b(one|two|three|four|five|six|seven|eight|nine|ten)"
-					"\\s+(digit|place)s?\\b",
-					std::regex::icase);
-	static const char *const words[] = {"one", "two",   "three", "four", "five",
-					    "six", "seven", "eight", "nine", "ten"};
+	const auto alnum = [&](std::size_t at) {
+		return at < text.size() &&
+		       (std::isalnum(static_cast<unsigned char>(text[at])) != 0 || text[at] == '_');
+	};
+	const auto digit = [&](std::size_t at) {
+		return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
+	};
 	std::set<std::string> numbers;
-	for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
-		numbers.insert((*it)[2]);
-	for (std::sregex_iterator it(text.begin(), text.end(), counted), end; it != end; ++it) {
-		std::string word = (*it)[1];
-		std::string unit = (*it)[2];
-		for (std::string *part : {&word, &unit})
-			for (char &ch : *part)
-				ch = static_cast<char>(ch | 0x20);
-		for (std::size_t at = 0; at < 10; ++at)
-			if (word == words[at])
-				numbers.insert(std::to_string(at + 1) +
-					       (unit == "digit" ? " digit" : ""));
+	for (std::size_t at = 0; at < text.size();) {
+		if (!alnum(at)) {
+			++at;
+			continue;
+		}
+		// A word: letters and digits, and the minus signs that join them.
+		std::size_t end = at;
+		bool letters = false;
+		while (alnum(end) || (text[end] == '-' && alnum(end + 1) && alnum(end - 1))) {
+			letters = letters || (alnum(end) && !digit(end));
+			++end;
+		}
+		const bool signed_ = at > 0 && text[at - 1] == '-' && (at < 2 || !alnum(at - 2));
+		const bool section = at > 1 && text[at - 1] == '(' && alnum(at - 2) &&
+				     end < text.size() && text[end] == ')';
+		if (!letters && !section)
+			numbers.insert((signed_ ? "-" : "") + text.substr(at, end - at));
+		at = end;
 	}
 	return numbers;
 }
 
-namespace detail {
-
-// What an example shows, as its numbers are read: a command's "\n"
-// (printf's line end) ends a line, not a word, and a bracket expression
-// of a pattern ("[0-9]") names no number.
-inline std::string numbers_shown(std::string shown)
+// What an example shows, commands and output, as one text; a command's
+// "\n" (printf's line end) as the line end it writes.
+inline std::string shown_by(const std::vector<document_example> &examples)
 {
+	std::string shown;
+	for (const document_example &example : examples)
+		for (const auto *part : {&example.commands, &example.output})
+			for (const std::string &line : *part)
+				shown += line + "\n";
 	for (std::size_t at = shown.find("\\n"); at != std::string::npos;
 	     at = shown.find("\\n", at))
 		shown.replace(at, 2, "\n");
-	static const std::regex bracket("\\[[^\\]\n]*\\]");
-	return std::regex_replace(shown, bracket, " ");
+	return shown;
 }
 
-// The numbers of the prose that the shown text does not give, both read
-// as an example's numbers are.
-inline std::vector<std::string> numbers_not_in(std::string prose, std::string shown)
+// How a test runs a document's examples: what each printed, in order.
+using example_runner =
+	std::function<std::vector<std::string>(const std::vector<document_example> &)>;
+
+// Everything wrong with a document, each as a line to report: what its
+// reader found wrong, each example whose output is not the one it shows,
+// each quote no example shows whole, each number no example gives.
+// unshowable: the program's texts that no example can show (a message
+// only a console gets); a quote may be one of them, or begin with one and
+// name what follows in capitals ("... error: REASON").
+inline std::vector<std::string> document_failures(const std::string &text, example_markup markup,
+						  const std::string &prompt,
+						  const example_runner &run,
+						  const std::vector<std::string> &unshowable = {})
 {
-	prose = numbers_shown(prose);
-	shown = numbers_shown(shown);
-	const std::set<std::string> in_shown = numbers_in(shown);
-	std::vector<std::string> missing;
-	for (const std::string &number : numbers_in(prose)) {
-		const bool count = number.find(' ') != std::string::npos;
-		if (count ? shown.find(number) == std::string::npos : in_shown.count(number) == 0)
-			missing.push_back(number);
+	const document_text found = read_document(text, markup, prompt);
+	std::vector<std::string> failures = found.problems;
+	const std::vector<std::string> printed = run(found.examples);
+	if (printed.size() != found.examples.size())
+		failures.push_back(std::to_string(found.examples.size()) + " examples, " +
+				   std::to_string(printed.size()) + " outputs");
+	for (std::size_t at = 0; at < found.examples.size() && at < printed.size(); ++at) {
+		const document_example &example = found.examples[at];
+		const std::vector<std::string> got = as_shown(printed[at]);
+		if (got == example.output)
+			continue;
+		std::string said = "line " + std::to_string(example.line) + ":";
+		for (const std::string &command : example.commands)
+			said += "\n" + prompt + command;
+		said += "\nshows:\n";
+		for (const std::string &line : example.output)
+			said += "  " + line + "\n";
+		said += "prints:\n";
+		for (const std::string &line : got)
+			said += "  " + line + "\n";
+		failures.push_back(said);
 	}
-	return missing;
-}
-
-}  // namespace detail
-
-// The numbers that the prose gives and no example shows: a bound, a
-// status or a digit split changed in a sentence shows up here, however the
-// sentence is worded. Each document's test gives its prose: the text a
-// reader reads as facts about the program.
-inline std::vector<std::string>
-numbers_no_example_shows(const std::string &prose, const std::vector<document_example> &examples)
-{
-	return detail::numbers_not_in(prose, shown_by(examples));
-}
-
-// The numbers that a caption gives and its own block does not type, each
-// as "line N: number", N the block's line. The paragraph right before an
-// example introduces it by what it types ("0 alone:"), so a number there is
-// held by that example's commands alone: changed, it fails even where the
-// new number stands in the output or in another example. A screen types
-// no command; its caption's numbers stand in the screen.
-inline std::vector<std::string>
-caption_numbers_not_shown(const std::vector<captioned_block> &blocks)
-{
-	std::vector<std::string> missing;
-	for (const captioned_block &block : blocks)
-		for (const std::string &number :
-		     detail::numbers_not_in(block.caption,
-					    block.typed.empty() ? block.shown : block.typed))
-			missing.push_back("line " + std::to_string(block.line) + ": " + number);
-	return missing;
+	const std::string shown = shown_by(found.examples);
+	for (const std::string &quote : found.quotes) {
+		bool held = stands_whole(shown, quote);
+		for (const std::string &given : unshowable) {
+			const bool placeholder =
+				detail::starts_with(quote, given) &&
+				quote.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ ",
+							given.size()) == std::string::npos;
+			held = held || quote == given || placeholder;
+		}
+		if (!held)
+			failures.push_back("quoted, and in no example: \"" + quote + "\"");
+	}
+	const std::set<std::string> given = numbers_in(shown);
+	for (const std::string &number : numbers_in(found.prose))
+		if (given.count(number) == 0)
+			failures.push_back("a number in no example: " + number);
+	return failures;
 }
 
 }  // namespace tetradix::testing

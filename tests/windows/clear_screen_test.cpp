@@ -41,9 +41,9 @@ protected:
 	COORD size_{};
 };
 
-// The manual's "The whole screen buffer is made blank in its current
-// colours, the lines scrolled out of the window too. The cursor goes to the
-// top left."
+// A clear makes the whole screen buffer blank in its current colours, the
+// lines scrolled out of the window too, and puts the cursor at the top
+// left. tetradix.txt, DESCRIPTION.
 TEST_F(ScreenClear, LeavesEveryCellBlankInTheCurrentColoursWithTheCursorHome)
 {
 	// Every cell written, in colours that change from cell to cell.

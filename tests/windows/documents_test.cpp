@@ -1,10 +1,9 @@
 // What the ZIP's manual and README tell a Windows user, held against
 // tetradix.exe. Every example they give is typed into Command Prompt as a
-// reader types it, and what it prints is held whole (document_examples.h
-// says how it is compared). The few facts that no example can show (the
-// console's keys and clear, the bytes the comparison forgives, the
-// failures) stand in the table of held sentences below, each with the test
-// that shows it; that test's comment names the sentence.
+// reader types it, and what it prints is held whole; every text their prose
+// quotes and every number it gives stands in an example (document_examples.h
+// says how). The facts that no example can show have tests below and in
+// the console's tests, each naming its section of the manual.
 //   documents_tests PROGRAM SOURCE_FOLDER
 #include <windows.h>
 
@@ -238,15 +237,16 @@ examples_run run_examples(const std::vector<document_example> &examples)
 
 struct document {
 	const char *path;
-	std::size_t examples;  // at least this many
 };
 
-const document documents[] = {
-	{"windows/tetradix.txt", 13},
-	{"windows/README.txt", 1},
-};
+const document documents[] = {{"windows/tetradix.txt"}, {"windows/README.txt"}};
 
+// The program's texts that no example in Command Prompt can show: the
+// pause's message, which a pipe never gets, and the failures' messages,
+// which no command there can make. The tests below hold each.
 const std::string pause_message = shown_pause_text;
+const std::string write_error = "tetradix: write error:";
+const std::string read_error = "tetradix: read error:";
 
 class Document : public ::testing::TestWithParam<document> {};
 
@@ -255,186 +255,21 @@ void PrintTo(const document &given, std::ostream *os)
 	*os << given.path;
 }
 
-// Every example, run: what it prints, whole, and the status it shows. They
-// run in a folder that holds tetradix.exe alone, so they hold the manual's
-// "tetradix.exe needs no file besides itself." and the README's "It needs
-// no file besides those in this folder."
-TEST_P(Document, EveryExampleIsTheProgramsOwn)
+// Every example, run: what it prints, whole, and the status it shows; and
+// the prose's quotes and numbers. They run in a folder that holds
+// tetradix.exe alone, so they hold that it needs no file besides itself
+// (tetradix.txt, FILES).
+TEST_P(Document, EveryExampleQuoteAndNumberIsTheProgramsOwn)
 {
-	const document_examples found = examples_in(crlf_as_lf(source_file(GetParam().path)),
-						    example_markup::indented, "C:\\>");
-	EXPECT_EQ(found.problems, lines{});
-	ASSERT_GE(found.examples.size(), GetParam().examples);
-	const examples_run typed = run_examples(found.examples);
-	ASSERT_EQ(typed.printed.size(), found.examples.size()) << typed.whole;
-	for (std::size_t i = 0; i < found.examples.size(); ++i) {
-		const document_example &example = found.examples[i];
-		SCOPED_TRACE(std::string(GetParam().path) + ":" + std::to_string(example.line) +
-			     ": " + example.commands.front());
-		EXPECT_EQ(as_shown(typed.printed[i]), example.output);
-	}
-}
-
-// A sentence gives no number that no example shows, and the paragraph
-// right before an example none that this example does not show: a bound,
-// a count or a digit changed in the prose fails here, however the
-// sentence is worded.
-// It reads the whole text, as part of the examples' mechanism
-// (document_examples.h), not any one sentence.
-TEST_P(Document, EveryNumberStandsInAnExample)
-{
-	const std::string text = crlf_as_lf(source_file(GetParam().path));
-	const document_examples found = examples_in(text, example_markup::indented, "C:\\>");
-	EXPECT_EQ(numbers_no_example_shows(text, found.examples), lines{});
-	EXPECT_EQ(caption_numbers_not_shown(found.blocks), lines{});
-}
-
-// A document's text as one line: its lines joined, their indents left out.
-std::string joined(const std::string &path)
-{
-	std::string text;
-	for (const std::string &line : split_lines(crlf_as_lf(source_file(path))))
-		text += line.substr(std::min(line.find_first_not_of(' '), line.size())) + " ";
-	return text;
-}
-
-// The texts the documents quote stand in what their examples show: a
-// message or a word of the output changed in the prose fails here. Like
-// the numbers' test, it reads all the prose, beside the examples. The
-// failures' messages and the pause's, which no example shows, have tests
-// below.
-TEST(Zip, EveryQuoteStandsInAnExample)
-{
-	std::size_t checked = 0;
-	for (const document &given : documents) {
-		SCOPED_TRACE(given.path);
-		const std::string shown = shown_by(examples_in(crlf_as_lf(source_file(given.path)),
-							       example_markup::indented, "C:\\>")
-							   .examples);
-		const std::string text = joined(given.path);
-		const std::regex quoted("\"([^\"]*)\"");
-		for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end;
-		     ++it) {
-			const std::string quote = (*it)[1];
-			if (quote.find("REASON") != std::string::npos || quote == pause_message)
-				continue;
-			EXPECT_TRUE(stands_whole(shown, quote)) << quote << " stands in no example";
-			++checked;
-		}
-	}
-	EXPECT_GE(checked, 3U);
-}
-
-// The facts that no example can show, each as the words of its sentence
-// that state it, held by the test named beside it, whose comment names the
-// sentence. The rest of a sentence may be reworded freely; these words
-// changed fail here until the table gives the new words and its test is
-// read again. Tests of tetradix.exe at a console are in terminal_test.cpp,
-// run from the build machine in a terminal that Wine draws the console on.
-struct held_in {
-	const char *document;
-	held_sentence held;
-};
-
-const std::string at_a_console = "tests/windows/terminal_test.cpp";
-const std::string here = "tests/windows/documents_test.cpp";
-const char *const manual = "windows/tetradix.txt";
-const char *const failures_test = "Manual.EveryFailureEndsAsTheExitStatusSays";
-
-const held_in held_sentences[] = {
-	{manual,
-	 {"CR LF is read as a line end, and so is LF alone", here,
-	  "Manual.LfAloneIsReadAsALineEnd"}},
-	{manual, {"Ctrl-Z and then Enter ends the input", here, "Manual.CtrlZEndsTheInput"}},
-	{manual,
-	 {"a Ctrl-Z character ends the input wherever it stands", here,
-	  "Manual.CtrlZEndsTheInput"}},
-	{manual, {"Nothing after it is read", here, "Manual.CtrlZEndsTheInput"}},
-	{manual,
-	 {"with no line end after it, a sign alone ends the program without asking "
-	  "again",
-	  here, "Manual.TheEndOfInputAfterNoNumberEndsIt"}},
-	{manual,
-	 {"So does a number below -2147483648 or above 2147483647", here,
-	  "Manual.TheEndOfInputAfterNoNumberEndsIt"}},
-	{manual,
-	 {"Every line end is written as CR LF", here,
-	  "Manual.LineEndsTabsAndClearsAreWrittenAsSaid"}},
-	{manual,
-	 {"tabs separate the arrangements in a row", here,
-	  "Manual.LineEndsTabsAndClearsAreWrittenAsSaid"}},
-	{manual,
-	 {"When standard output is a file or a pipe, a form feed stands for each "
-	  "screen clear",
-	  here, "Manual.LineEndsTabsAndClearsAreWrittenAsSaid"}},
-	{manual,
-	 {"each new screen is cleared as CLS clears it", at_a_console,
-	  "Console.ClearsTheScreenForEachNewScreenAndPausesForOneKey"}},
-	{manual,
-	 {"made blank in its current colours, the lines scrolled out of the window too",
-	  "tests/windows/clear_screen_test.cpp",
-	  "ScreenClear.LeavesEveryCellBlankInTheCurrentColoursWithTheCursorHome"}},
-	{manual,
-	 {"The cursor goes to the top left", "tests/windows/clear_screen_test.cpp",
-	  "ScreenClear.LeavesEveryCellBlankInTheCurrentColoursWithTheCursorHome"}},
-	{manual,
-	 {"When standard input is a console, the program pauses before it ends", at_a_console,
-	  "MixedStreams.InputAConsoleOutputAFile"}},
-	{manual, {"waits for a key", at_a_console, "MixedStreams.InputAConsoleOutputAFile"}},
-	{manual, {"Enter is not needed", at_a_console, "MixedStreams.InputAConsoleOutputAFile"}},
-	{manual,
-	 {"Shift, Ctrl, Alt, Caps Lock, Num Lock and Scroll Lock do not count alone",
-	  "tests/windows/key_press_test.cpp", "PauseKeys.KeyUpsModifiersAndOtherEventsDoNot"}},
-	{manual,
-	 {"nor does a mouse click or a change of focus", "tests/windows/key_press_test.cpp",
-	  "PauseKeys.KeyUpsModifiersAndOtherEventsDoNot"}},
-	{manual,
-	 {"A key typed before the message appeared ends the pause at once", at_a_console,
-	  "Console.AKeyTypedAheadOfThePauseEndsIt"}},
-	{manual,
-	 {"Ctrl-C during the pause ends the program at once", at_a_console,
-	  "Console.CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler"}},
-	{manual,
-	 {"nothing more is written", at_a_console,
-	  "Console.CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler"}},
-	{manual,
-	 {"When standard input is not a console, there is no pause, even with standard "
-	  "output at the console",
-	  at_a_console, "MixedStreams.InputAPipeOutputAConsole"}},
-	{manual,
-	 {"the disk is full, standard output was closed, or a pipe's reader has gone", here,
-	  failures_test}},
-	{manual, {"REASON being Windows' own message for the error", here, failures_test}},
-	{manual,
-	 {"Then it ends at once, with no pause", at_a_console,
-	  "LostAtThePause.IsReportedAtOnceWithoutWaiting"}},
-	{manual, {"REASON being the C runtime's message for the error", here, failures_test}},
-	{manual,
-	 {"tetradix.exe needs no file besides itself", here,
-	  "Document.EveryExampleIsTheProgramsOwn"}},
-	{"windows/README.txt",
-	 {"It needs no file besides those in this folder", here,
-	  "Document.EveryExampleIsTheProgramsOwn"}},
-};
-
-// Each held sentence still stands in its document, and its test in its
-// file.
-TEST(Zip, EveryHeldSentenceIsSaidAndItsTestDefined)
-{
-	for (const document &given : documents) {
-		SCOPED_TRACE(given.path);
-		std::vector<held_sentence> held;
-		std::vector<std::string> sources;
-		for (const held_in &row : held_sentences) {
-			if (std::strcmp(row.document, given.path) != 0)
-				continue;
-			held.push_back(row.held);
-			sources.push_back(source_file(row.held.test_file));
-		}
-		EXPECT_FALSE(held.empty());
-		EXPECT_EQ(unheld_sentences(crlf_as_lf(source_file(given.path)), held, sources),
-			  lines{});
-	}
+	const auto run = [](const std::vector<document_example> &examples) {
+		const examples_run typed = run_examples(examples);
+		EXPECT_EQ(typed.printed.size(), examples.size()) << typed.whole;
+		return typed.printed;
+	};
+	for (const std::string &failure :
+	     document_failures(crlf_as_lf(source_file(GetParam().path)), example_markup::indented,
+			       "C:\\>", run, {pause_message, write_error, read_error}))
+		ADD_FAILURE() << GetParam().path << ": " << failure;
 }
 
 INSTANTIATE_TEST_SUITE_P(Zip, Document, ::testing::ValuesIn(documents), [](const auto &info) {
@@ -482,6 +317,7 @@ std::string read_failure_words()
 struct failure {
 	const char *name;
 	program_run session;
+	std::string message;
 	std::string reason;
 };
 
@@ -492,103 +328,35 @@ std::vector<failure> reported_failures()
 	reading.close();
 	const handle full(full_disk(false));
 	return {
-		{"a full disk", run("1234\r\n0\r\n", output_to::dev_full),
+		{"a full disk", run("1234\r\n0\r\n", output_to::dev_full), write_error,
 		 write_failure_of(full.value)},
-		{"standard output closed", run("1234\r\n0\r\n", output_to::closed),
+		{"standard output closed", run("1234\r\n0\r\n", output_to::closed), write_error,
 		 write_failure_of(nullptr)},
 		{"a pipe whose reader has gone", run("1234\r\n0\r\n", output_to::broken_pipe),
-		 write_failure_of(writing.value)},
+		 write_error, write_failure_of(writing.value)},
 		{"standard input that cannot be read",
-		 run("", output_to::pipe, input_from::write_only), read_failure_words()},
+		 run("", output_to::pipe, input_from::write_only), read_error,
+		 read_failure_words()},
 	};
 }
 
-// What a failure did, for a message where it is not what the manual says.
-std::string described(const failure &failed)
+// Each failure writes its message on standard error, the reason found by
+// doing what the program did, and ends with status 1; no example can make
+// a write or a read fail. tetradix.txt, EXIT STATUS.
+TEST(Manual, EveryFailureEndsWithItsMessageAndStatus1)
 {
-	return failed.name + std::string(" ends with ") + std::to_string(failed.session.status) +
-	       " after writing \"" + failed.session.err + "\" (its reason: \"" + failed.reason +
-	       "\")";
-}
-
-// Whether the failure writes the quoted message, REASON standing for its
-// reason.
-bool writes(const failure &failed, std::string quoted)
-{
-	quoted.replace(quoted.find("REASON"), 6, failed.reason);
-	return failed.session.err == quoted + "\r\n";
-}
-
-// The manual's EXIT STATUS section: its items, each "    N   " and what
-// follows up to the next, joined into one line.
-std::vector<std::pair<int, std::string>> exit_statuses()
-{
-	const lines page = split_lines(crlf_as_lf(source_file("windows/tetradix.txt")));
-	std::vector<std::pair<int, std::string>> items;
-	const std::regex begins("^    ([0-9]+)   (.*)");
-	auto line = std::find(page.begin(), page.end(), "EXIT STATUS");
-	EXPECT_NE(line, page.end()) << "no EXIT STATUS section";
-	for (line = line == page.end() ? line : line + 1;
-	     line != page.end() && (line->empty() || (*line)[0] == ' '); ++line) {
-		std::smatch number;
-		if (std::regex_match(*line, number, begins))
-			items.emplace_back(std::stoi(number[1]), number[2]);
-		else if (!items.empty())
-			items.back().second +=
-				" " +
-				line->substr(std::min(line->find_first_not_of(' '), line->size()));
+	for (const failure &failed : reported_failures()) {
+		SCOPED_TRACE(failed.name);
+		EXPECT_EQ(failed.session.err, failed.message + " " + failed.reason + "\r\n");
+		EXPECT_EQ(failed.session.status, 1);
 	}
-	return items;
 }
 
-// The manual's EXIT STATUS: "Output could not be written: say, the disk
-// is full, standard output was closed, or a pipe's reader has gone. The
-// program then writes "tetradix: write error: REASON" on standard error,
-// REASON being Windows' own message for the error." And "Or standard input
-// could not be read. The program then writes "tetradix: read error:
-// REASON" on standard error, REASON being the C runtime's message for the
-// error." No example can make a write or a read fail. Each failure named
-// is made here, and writes the message quoted under the status it ends
-// with, REASON found by doing what the program did; every failure's
-// message is quoted. The statuses are 0 and 1 alone (the examples show 0).
-TEST(Manual, EveryFailureEndsAsTheExitStatusSays)
-{
-	const std::vector<failure> failures = reported_failures();
-	std::vector<bool> quoted_failure(failures.size());
-	std::set<int> statuses;
-	const std::regex quoted("\"([^\"]*REASON[^\"]*)\"");
-	for (const auto &[status, item] : exit_statuses()) {
-		statuses.insert(status);
-		for (std::sregex_iterator it(item.begin(), item.end(), quoted), end; it != end;
-		     ++it) {
-			SCOPED_TRACE(it->str());
-			bool found = false;
-			for (std::size_t f = 0; f < failures.size(); ++f) {
-				if (writes(failures[f], (*it)[1])) {
-					found = quoted_failure[f] = true;
-					EXPECT_EQ(failures[f].session.status, status)
-						<< failures[f].name;
-				}
-			}
-			if (!found)
-				for (const failure &each : failures)
-					ADD_FAILURE()
-						<< "no failure writes it; " << described(each);
-		}
-	}
-	EXPECT_EQ(statuses, (std::set<int>{0, 1}));
-	for (std::size_t f = 0; f < failures.size(); ++f)
-		EXPECT_TRUE(quoted_failure[f]) << described(failures[f]);
-}
-
-// The manual's "It shows "Press any key to continue . . ." and waits for
-// a key". A pipe never gets the pause's message, so no example shows it:
-// the quote stands in the program itself. (The console tests see it on
-// the screen, and the wait.)
+// The pause's message, which a pipe never gets, is the program's own: in
+// its image, and not in a pipe. (The console tests see it on the screen,
+// and the wait.) tetradix.txt, DESCRIPTION.
 TEST(Manual, ThePausesMessageIsTheProgramsOwn)
 {
-	EXPECT_NE(joined("windows/tetradix.txt").find("\"" + pause_message + "\""),
-		  std::string::npos);
 	const std::optional<std::string> image = file_text(program);
 	ASSERT_TRUE(image) << "cannot read " << program;
 	EXPECT_NE(image->find(pause_message), std::string::npos);
@@ -609,12 +377,12 @@ std::string written_into_a_file(const std::string &input)
 		.out;
 }
 
-// The manual's "Every line end is written as CR LF, and tabs separate the
-// arrangements in a row. When standard output is a file or a pipe, a form
-// feed stands for each screen clear." The examples' comparison forgives
-// all three (document_examples.h); here they are the bytes written, into a
-// pipe and into a file: no LF without its CR, a row of tabs, and a form
-// feed before each of the two screens, the title's and the listing's.
+// Every line end is written as CR LF, tabs separate a row's arrangements,
+// and a form feed stands for each screen clear in a file or a pipe
+// (tetradix.txt, DESCRIPTION). The examples' comparison forgives all three
+// (document_examples.h); here they are the bytes written, into a pipe and
+// into a file: no LF without its CR, a row of tabs, and a form feed before
+// each of the two screens, the title's and the listing's.
 TEST(Manual, LineEndsTabsAndClearsAreWrittenAsSaid)
 {
 	const std::string input = "1234\r\n0\r\n";
@@ -632,36 +400,18 @@ TEST(Manual, LineEndsTabsAndClearsAreWrittenAsSaid)
 	}
 }
 
-// The manual's "CR LF is read as a line end, and so is LF alone." Every
-// example types CR LF; here LF alone ends each number.
+// CR LF is read as a line end, and so is LF alone (tetradix.txt,
+// DESCRIPTION). Every example types CR LF; here LF alone ends each number.
 TEST(Manual, LfAloneIsReadAsALineEnd)
 {
 	EXPECT_EQ(listed(run("1234\n5678\n0\n")), (lines{"1234", "5678"}));
 }
 
-// The manual's "At the console, Ctrl-Z and then Enter ends the input. In
-// a file or a pipe, a Ctrl-Z character ends the input wherever it stands.
-// Nothing after it is read." No example can type a Ctrl-Z: on a line of
-// its own, and right after a number, it ends the input, and what follows
-// is never listed. Ctrl-Z and then Enter at the console reach the program
-// as the first (Wine's console drawn on a terminal does not pass them on).
-TEST(Manual, CtrlZEndsTheInput)
-{
-	for (const char *input : {"1234\r\n\x1a\r\n5678\r\n", "1234\x1a"
-							      "5678\r\n"}) {
-		SCOPED_TRACE(::testing::PrintToString(std::string(input)));
-		const program_run session = run(input);
-		EXPECT_EQ(listed(session), lines{"1234"});
-		EXPECT_EQ(session.status, 0);
-		EXPECT_EQ(session.err, "");
-	}
-}
-
-// The manual's "At the very end of the input, with no line end after it, a
-// sign alone ends the program without asking again. So does a number below
-// -2147483648 or above 2147483647." Command Prompt's echo always ends its
-// line, so no example shows it: the prompt once, status 0; and, with a line
-// end, the prompt again.
+// At the very end of the input, with no line end after it, a sign alone or
+// a number out of range ends the program without asking again
+// (tetradix.txt, DESCRIPTION). Command Prompt's echo always ends its line,
+// so no example shows it: the prompt once, status 0; and, with a line end,
+// the prompt again.
 TEST(Manual, TheEndOfInputAfterNoNumberEndsIt)
 {
 	for (const char *entry : {"-", "+", "99999999999", "-99999999999"}) {

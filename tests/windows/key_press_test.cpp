@@ -44,9 +44,9 @@ TEST(PauseKeys, AnyKeyGoingDownEndsThePause)
 		EXPECT_TRUE(ends_pause(key(virtual_key, true))) << virtual_key;
 }
 
-// The manual's "Shift, Ctrl, Alt, Caps Lock, Num Lock and Scroll Lock do
-// not count alone, nor does a mouse click or a change of focus." Key-ups
-// and the other events do not count either.
+// Shift, Ctrl, Alt, Caps Lock, Num Lock and Scroll Lock do not end the
+// pause alone, nor does a mouse click or a change of focus (tetradix.txt,
+// DESCRIPTION). Key-ups and the other events do not either.
 TEST(PauseKeys, KeyUpsModifiersAndOtherEventsDoNot)
 {
 	// The Enter that ended the last entry leaves its key-up behind.

@@ -12,7 +12,8 @@ namespace {
 const std::string listing_screen_1234 = heading("1234") + listing_1234 + prompt_block;
 
 // Ctrl-Z is the end of input in text mode, wherever it stands and though the
-// pipe stays open; what follows it is never read.
+// pipe stays open; what follows it is never read. No example can type it.
+// tetradix.txt, DESCRIPTION.
 TEST(TextMode, CtrlZEndsTheInput)
 {
 	struct {
@@ -27,6 +28,12 @@ TEST(TextMode, CtrlZEndsTheInput)
 		{"12\x1a"
 		 "34\n",
 		 title_screen + heading("12") + listing_12 + prompt_block + exit_text},
+		// On a line of its own, with more lines after it; and right after
+		// a number, with more on its line.
+		{"1234\r\n\x1a\r\n5678\r\n", title_screen + listing_screen_1234 + exit_text},
+		{"1234\x1a"
+		 "5678\r\n",
+		 title_screen + listing_screen_1234 + exit_text},
 	};
 	for (const auto &session : cases) {
 		SCOPED_TRACE(::testing::PrintToString(std::string(session.input)));

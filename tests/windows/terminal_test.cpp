@@ -85,8 +85,8 @@ void reach_pause(console_session &console)
 	ASSERT_TRUE(console.shows(shown_pause_text)) << console.screen();
 }
 
-// The manual's "At the console, each new screen is cleared as CLS clears
-// it.": the title screen after a refused entry, and each listing, begin on a
+// At the console each new screen is cleared as CLS clears it
+// (tetradix.txt, DESCRIPTION): the title screen after a refused entry, and each listing, begin on a
 // screen of their own; a refused entry at the later prompt is no new screen.
 TEST(Console, ClearsTheScreenForEachNewScreenAndPausesForOneKey)
 {
@@ -133,9 +133,9 @@ TEST(Console, ClearLeavesEveryCellBlankInTheCurrentColours)
 		<< file_text(console.path("report")).value_or("no report");
 }
 
-// The manual's "Ctrl-C during the pause ends the program at once, as it
-// ends any console program, and nothing more is written.": it ends, and the
-// cursor stays just after the pause's message, so no line end followed it.
+// Ctrl-C during the pause ends the program at once, and nothing more is
+// written (tetradix.txt, DESCRIPTION): it ends, and the cursor stays just
+// after the pause's message, so no line end followed it.
 TEST(Console, CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler)
 {
 	console_session console(run_at_console);
@@ -149,8 +149,8 @@ TEST(Console, CtrlCDuringThePauseEndsTheProgramByTheConsolesHandler)
 	EXPECT_TRUE(console.settings_as_before());
 }
 
-// The manual's "A key typed before the message appeared ends the pause at
-// once.": the key is typed with the 0 that ends the dialogue, and no key
+// A key typed before the pause's message appeared ends the pause at once
+// (tetradix.txt, DESCRIPTION): the key is typed with the 0 that ends the dialogue, and no key
 // comes after it.
 TEST(Console, AKeyTypedAheadOfThePauseEndsIt)
 {
@@ -164,10 +164,10 @@ TEST(Console, AKeyTypedAheadOfThePauseEndsIt)
 	EXPECT_TRUE(console.settings_as_before());
 }
 
-// Only the stream that is the console gets what a console gets. The
-// manual's "When standard input is a console, the program pauses before it
-// ends. It shows "Press any key to continue . . ." and waits for a key;
-// Enter is not needed.": so with output into a file; the key is x.
+// Only the stream that is the console gets what a console gets. With
+// standard input a console, the program shows the pause's message and
+// waits for a key, Enter not needed (tetradix.txt, DESCRIPTION): so with
+// output into a file; the key is x.
 TEST(MixedStreams, InputAConsoleOutputAFile)
 {
 	console_session console(std::string(run_at_console) + " > out");
@@ -192,8 +192,8 @@ TEST(MixedStreams, InputAConsoleOutputAFile)
 
 // Output into a file at its size limit, which the pause's message reaches:
 // the loss is reported at once, with its own reason, and the pause never
-// waits for a key, although the console could give one. It holds the
-// manual's "Then it ends at once, with no pause." (after a write error).
+// waits for a key, although the console could give one. tetradix.txt,
+// EXIT STATUS.
 class LostAtThePause : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(LostAtThePause, IsReportedAtOnceWithoutWaiting)
@@ -223,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(MixedStreams, LostAtThePause, ::testing::Values(0, 10),
 				 return std::string(info.param == 0 ? "Whole" : "InPart");
 			 });
 
-// The manual's "When standard input is not a console, there is no pause,
-// even with standard output at the console."
+// With standard input not a console there is no pause, even with standard
+// output at the console. tetradix.txt, DESCRIPTION.
 TEST(MixedStreams, InputAPipeOutputAConsole)
 {
 	console_session console("printf '1234\\n0\\n' | " + std::string(run_at_console));
