@@ -29,36 +29,9 @@ project_version() {
 	echo "$version"
 }
 
-# The listing's total line for a count, as the program writes it: its
-# words from the tests' own screens, so that they are written once.
-total_line() {
-	local words
-	words=$(sed -n 's/^inline const std::string total_words = "\(.*\)";$/\1/p' \
-		tests/support/expected_text.h)
-	[ -n "$words" ] || fail "tests/support/expected_text.h gives no total_words"
-	if [ "$1" -eq 1 ]; then
-		printf '%s : 1' "$words"
-	else
-		printf '%ss : %s' "$words" "$1"
-	fi
-}
-
 # Words of the manual page's own, that tell it from any other page.
 manual_words() {
 	printf 'distinct arrangement'
-}
-
-# Writes the batch session's entries into the file: every entry from -9999
-# to 9999 listed once, then 0. 0 comes first, since 0 at the later prompt
-# ends the session. bench/batch_session.h makes the same for the
-# benchmarks, and tools/instructions holds the two equal.
-batch_entries() {
-	{
-		echo 0
-		seq -9999 -1
-		seq 1 9999
-		echo 0
-	} >"$1"
 }
 
 # The tool's temporary folder, $work, which goes on the tool's exit, however
@@ -194,26 +167,34 @@ windows_words() {
 	done
 }
 
-# Fails unless the count of instructions is within 1.5% of the document's
-# figure, in millions to one decimal: on one system callgrind's count
-# repeats to within a few instructions, but it differs a little from one
-# Debian 12 system to another (docs/benchmark.md gives the figures). A real
-# drift in the program's work still fails.
-near_figure() {
-	local counted=$1 documented=$2
-	[[ $counted =~ ^[0-9]+$ ]] || fail "no instruction count: '$counted'"
-	awk -v counted="$counted" -v documented="$documented" \
-		'BEGIN { d = counted - documented * 1e6; exit !(d < 0.015 * documented * 1e6 && -d < 0.015 * documented * 1e6) }' ||
-		fail "the document gives $documented million instructions; tools/instructions counts $counted"
+# The limit that the batch session's budget, bench/budget, gives the figure.
+budget_limit() {
+	local limit
+	limit=$(awk -v name="$1" '$1 == name { print $2; exit }' bench/budget) ||
+		fail "no budget in $PWD/bench/budget"
+	[[ $limit =~ ^[0-9]+(\.[0-9]+)?$ ]] || fail "bench/budget gives no limit for $1"
+	echo "$limit"
+}
+
+# Fails when the figure passes its limit in bench/budget; at the limit, it
+# passes.
+within_budget() {
+	local name=$1 figure=$2 limit
+	limit=$(budget_limit "$name")
+	[[ $figure =~ ^[0-9]+(\.[0-9]+)?$ ]] || fail "no figure for $name: '$figure'"
+	awk -v figure="$figure" -v limit="$limit" 'BEGIN { exit !(figure <= limit) }' ||
+		fail "the batch session's $name, $figure, passes the budget's $limit (bench/budget)"
 }
 
 # A run command, the build then the program, as a document gives it: the
-# build is made, and the program, fed a short session, must list its total.
+# build is made, and the program, fed a short session, must write what the
+# expected output says.
 runs_session() {
-	local run=$1 output
+	local run=$1 expected=$2 output
 	quietly eval "${run%% && *}" </dev/null
 	# From a here-string, written whole before the program starts: a writer
 	# in a pipeline could meet a program that has already ended.
 	output=$(eval "${run#* && }" <<<$'1234\n0') || fail "'$run' fails the session"
-	holds "$output" "$(total_line 24)"
+	[ "$output" = "$expected" ] ||
+		fail "'$run' writes another session than expected: $(diff <(echo "$expected") <(echo "$output") | head -5)"
 }
