@@ -317,12 +317,17 @@ TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
 	const int left = left_for_the_shell(terminal, typed);
 	EXPECT_TRUE(may_be_left(typed, left))
 		<< left << " bytes left over for the shell; gaps made: " << typed.gaps_made;
-	// A byte left over is echoed once the settings are back.
+	// A byte left over is echoed once the settings are back; none taken is.
 	const std::string &screen = terminal.screen();
 	const std::size_t shown = screen.rfind(pause_text);
 	ASSERT_NE(shown, std::string::npos) << screen;
-	EXPECT_EQ(screen.substr(shown + pause_text.size(), left == 0 ? std::string::npos : 2),
-		  "\r\n");
+	std::string typed_bytes;
+	for (const std::string &piece : GetParam().pieces)
+		typed_bytes += piece;
+	const std::string after = screen.substr(shown + pause_text.size());
+	EXPECT_TRUE(may_follow_the_pause(after, typed_bytes, left, terminal.settings_before()))
+		<< ::testing::PrintToString(after) << " after the pause's message, with " << left
+		<< " bytes left over; gaps made: " << typed.gaps_made;
 }
 
 INSTANTIATE_TEST_SUITE_P(
