@@ -661,17 +661,20 @@ TEST(JobControlShell, ThePauseIsShownAgainAfterFg)
 	ASSERT_TRUE(shell.shows("Stopped")) << shell.screen();
 	shell.type("fg");
 	shell.press("Enter");
-	ASSERT_TRUE(eventually([&] { return last_line(shell.screen()) == message; }))
-		<< shell.screen();
+	ASSERT_TRUE(shell.until([&](const std::string &shown) {
+		return last_line(shown) == message;
+	})) << shell.screen();
 	EXPECT_EQ(occurrences(shell.screen(), message), 2u) << "once before the stop, once after";
 
 	shell.type("x");
-	ASSERT_TRUE(eventually([&] { return last_line(shell.screen()) == "$"; })) << shell.screen();
+	ASSERT_TRUE(shell.until([](const std::string &shown) { return last_line(shown) == "$"; }))
+		<< shell.screen();
 	// Renamed into place, so that it is never seen half written.
 	shell.type("echo status=$?; stty -g > after.new && mv after.new after");
 	shell.press("Enter");
 	ASSERT_TRUE(shell.shows("status=0")) << shell.screen();
-	ASSERT_TRUE(eventually([&] { return file_text(shell.path("after")).has_value(); }));
+	ASSERT_TRUE(eventually([&] { return file_text(shell.path("after")).has_value(); },
+			       loaded_machine_ms));
 	EXPECT_EQ(file_text(shell.path("before")), file_text(shell.path("after")));
 }
 
