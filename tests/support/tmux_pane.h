@@ -85,14 +85,15 @@ public:
 	}
 	// Waits until the screen is as asked, for as long as a loaded machine
 	// may take to start the shell and draw, but only while the pane's first
-	// process lives: once it has ended, nothing more comes.
+	// process lives (unknown, it ended before it was asked): once it has
+	// ended, nothing more comes.
 	bool until(const std::function<bool(const std::string &)> &holds)
 	{
 		bool held = false;
 		eventually(
 			[&] {
 				held = holds(screen());
-				return held || kill(pane_session_, 0) != 0;
+				return held || pane_session_ <= 0 || kill(pane_session_, 0) != 0;
 			},
 			loaded_machine_ms);
 		return held;
