@@ -365,12 +365,17 @@ TEST_P(PauseKey, IsTakenWholeWithoutEnterAndTheSettingsComeBack)
 	const int left = left_for_the_shell(terminal, typed);
 	EXPECT_TRUE(may_be_left(typed, left))
 		<< left << " bytes left over for the shell; gaps made: " << typed.gaps_made;
-	// A byte left over is echoed once the settings are back.
+	// A byte left over is echoed once the settings are back; none taken is.
 	const std::string &screen = terminal.screen();
 	const std::size_t shown = screen.rfind(pause_text);
 	ASSERT_NE(shown, std::string::npos) << screen;
-	EXPECT_EQ(screen.substr(shown + pause_text.size(), left == 0 ? std::string::npos : 2),
-		  "\r\n");
+	std::string typed_bytes;
+	for (const std::string &piece : GetParam().pieces)
+		typed_bytes += piece;
+	const std::string after = screen.substr(shown + pause_text.size());
+	EXPECT_TRUE(may_follow_the_pause(after, typed_bytes, left, terminal.settings_before()))
+		<< ::testing::PrintToString(after) << " after the pause's message, with " << left
+		<< " bytes left over; gaps made: " << typed.gaps_made;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -716,17 +721,20 @@ TEST(JobControlShell, ThePauseIsShownAgainAfterFg)
 	ASSERT_TRUE(shell.shows("Stopped")) << shell.screen();
 	shell.type("fg");
 	shell.press("Enter");
-	ASSERT_TRUE(eventually([&] { return last_line(shell.screen()) == message; }))
-		<< shell.screen();
+	ASSERT_TRUE(shell.until([&](const std::string &shown) {
+		return last_line(shown) == message;
+	})) << shell.screen();
 	EXPECT_EQ(occurrences(shell.screen(), message), 2u) << "once before the stop, once after";
 
 	shell.type("x");
-	ASSERT_TRUE(eventually([&] { return last_line(shell.screen()) == "$"; })) << shell.screen();
+	ASSERT_TRUE(shell.until([](const std::string &shown) { return last_line(shown) == "$"; }))
+		<< shell.screen();
 	// Renamed into place, so that it is never seen half written.
 	shell.type("echo status=$?; stty -g > after.new && mv after.new after");
 	shell.press("Enter");
 	ASSERT_TRUE(shell.shows("status=0")) << shell.screen();
-	ASSERT_TRUE(eventually([&] { return file_text(shell.path("after")).has_value(); }));
+	ASSERT_TRUE(eventually([&] { return file_text(shell.path("after")).has_value(); },
+			       loaded_machine_ms));
 	EXPECT_EQ(file_text(shell.path("before")), file_text(shell.path("after")));
 }
 

@@ -8,6 +8,10 @@
 
 namespace tetradix::testing {
 
+// How long a wait for what will come may take on a loaded machine: a limit
+// for a condition that gives no sign when it cannot come any more.
+inline constexpr int loaded_machine_ms = 60000;
+
 // Asks holds until it says yes, true then, or until timeout_ms have passed,
 // false then; between two asks, between runs (by default a 20 ms sleep).
 inline bool eventually(const std::function<bool()> &holds, int timeout_ms = 10000,

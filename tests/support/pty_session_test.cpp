@@ -101,5 +101,19 @@ TEST(TmuxPane, TheScreenAfterTheEndHoldsWhatCameLate)
 	EXPECT_EQ(pane.first_line(), "earlylate");
 }
 
+// A wait for the screen ends with the pane's shell, with nothing more to
+// come, long before a loaded machine's time; while it lives, what comes
+// late is still seen.
+TEST(TmuxPane, AWaitEndsWithThePanesShellAndNotBefore)
+{
+	tmux_pane waiting("sleep 1; printf late; exec sleep 600\n");
+	EXPECT_TRUE(waiting.shows("late"));
+	tmux_pane ending("printf gone\n");
+	const auto start = std::chrono::steady_clock::now();
+	EXPECT_FALSE(ending.shows("never"));
+	EXPECT_LT(std::chrono::steady_clock::now() - start,
+		  std::chrono::milliseconds(loaded_machine_ms / 2));
+}
+
 }  // namespace
 }  // namespace tetradix::testing

@@ -210,18 +210,25 @@ program_run run(const std::string &input, output_to where, int timeout_seconds, 
 	program_run run;
 	const std::string end_bytes = windows_program ? with_crlf(output_end) : output_end;
 	const auto start = std::chrono::steady_clock::now();
-	const auto deadline = start + std::chrono::seconds(timeout_seconds);
+	// From the last byte that moved: a loaded machine slows a long session
+	// down, but one that still moves is still going.
+	const auto time_given = std::chrono::seconds(timeout_seconds);
+	auto deadline = start + time_given;
 	const auto input_open = [&] { return pipes.in >= 0 && ending != input_end::held_open; };
 	while (input_open() || pipes.out >= 0 || pipes.err >= 0) {
 		if (pipes.in >= 0 && input_to_close(ending, pipes, input, end_bytes, run))
 			close_end(pipes.in);
-		if (std::chrono::steady_clock::now() > deadline) {
+		const auto now = std::chrono::steady_clock::now();
+		if (now > deadline) {
 			run.timed_out = true;
 			kill(pipes.pid, SIGKILL);
 			break;
 		}
+		const std::size_t moved = run.input_written + run.out.size() + run.err.size();
 		if (!exchange(pipes, input, run))
 			break;
+		if (run.input_written + run.out.size() + run.err.size() != moved)
+			deadline = std::chrono::steady_clock::now() + time_given;
 	}
 	for (int *fd : {&pipes.in, &pipes.out, &pipes.err})
 		close_end(*fd);

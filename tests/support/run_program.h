@@ -36,7 +36,9 @@ enum class input_from {
 // Runs the program with standard input from there and nothing to read.
 program_run run_from(input_from source);
 
-// Feeds input to the program's standard input and collects its output.
+// Feeds input to the program's standard input and collects its output. A
+// run that moves no byte either way for timeout_seconds is ended there,
+// timed out.
 program_run run_program(const std::string &input, output_to where = output_to::pipe,
 			int timeout_seconds = 60);
 

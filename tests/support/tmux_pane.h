@@ -5,10 +5,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -77,7 +79,24 @@ public:
 	}
 	bool shows(const std::string &text, std::size_t times = 1)
 	{
-		return eventually([&] { return occurrences(screen(), text) >= times; });
+		return until([&](const std::string &shown) {
+			return occurrences(shown, text) >= times;
+		});
+	}
+	// Waits until the screen is as asked, for as long as a loaded machine
+	// may take to start the shell and draw, but only while the pane's first
+	// process lives (unknown, it ended before it was asked): once it has
+	// ended, nothing more comes.
+	bool until(const std::function<bool(const std::string &)> &holds)
+	{
+		bool held = false;
+		eventually(
+			[&] {
+				held = holds(screen());
+				return held || pane_session_ <= 0 || kill(pane_session_, 0) != 0;
+			},
+			loaded_machine_ms);
+		return held;
 	}
 	std::pair<int, int> cursor()
 	{

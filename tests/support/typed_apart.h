@@ -4,6 +4,8 @@
 #ifndef TETRADIX_TESTS_SUPPORT_TYPED_APART_H
 #define TETRADIX_TESTS_SUPPORT_TYPED_APART_H
 
+#include <termios.h>
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -83,6 +85,52 @@ inline int left_for_the_shell(const pty_session &terminal, const typed_apart &ty
 			},
 			1000);
 	return left;
+}
+
+// A byte as the terminal echoes it under these settings: a control byte
+// as ^ and its letter where ECHOCTL says so.
+inline std::string echo_of(char byte, const termios &settings)
+{
+	const auto code = static_cast<unsigned char>(byte);
+	if ((settings.c_lflag & ECHOCTL) != 0 && (code < 0x20 || code == 0x7f) && byte != '\t' &&
+	    byte != '\n')
+		return {'^', static_cast<char>(code ^ 0x40)};
+	return std::string(1, byte);
+}
+
+// Whether the screen after the pause's message may be this, with the last
+// left of the typed bytes left for the shell. It holds the program's line
+// end, and the echo of the left bytes that came while the settings were
+// back: those that came earlier, in the pause's mode, stand unechoed, and
+// the echo of those that came after the terminal's end was read is not on
+// the screen. Each byte is echoed as it comes, while the line end is
+// written after the restore and may reach the screen later still, so it
+// may stand anywhere among the echoes. With nothing left, the line end
+// alone.
+inline bool may_follow_the_pause(const std::string &shown, const std::string &typed, int left,
+				 const termios &settings)
+{
+	if (left < 0 || static_cast<std::size_t>(left) > typed.size())
+		return false;
+	std::vector<std::string> echoes;
+	for (std::size_t at = typed.size() - static_cast<std::size_t>(left); at < typed.size();
+	     ++at)
+		echoes.push_back(echo_of(typed[at], settings));
+	for (std::size_t first = 0; first <= echoes.size(); ++first)
+		for (std::size_t end = first; end <= echoes.size(); ++end)
+			for (std::size_t line_end = first; line_end <= end; ++line_end) {
+				std::string may;
+				for (std::size_t at = first; at < end; ++at) {
+					if (at == line_end)
+						may += "\r\n";
+					may += echoes[at];
+				}
+				if (line_end == end)
+					may += "\r\n";
+				if (shown == may)
+					return true;
+			}
+	return false;
 }
 
 }  // namespace tetradix::testing

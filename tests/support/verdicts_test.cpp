@@ -447,6 +447,36 @@ TEST(TypedApart, MayLeaveOnlyWhatAStretchedGapAllows)
 	EXPECT_FALSE(may_be_left(typed, 2));
 }
 
+// The screen after the pause's message: the line end, and the echo of no
+// byte but those left over, in the order they were typed.
+TEST(TypedApart, AfterThePauseOnlyTheLeftBytesAreEchoedAroundTheLineEnd)
+{
+	termios settings{};
+	settings.c_lflag = ECHO | ECHOCTL;
+	const std::string arrow = "\x1b[A";
+	struct {
+		const char *shown;
+		int left;
+		bool may;
+	} cases[] = {
+		{"\r\n", 0, true},      {"", 0, false},           {"\r\n\r\n", 0, false},
+		{"^[[A\r\n", 0, false}, {"[A\r\n", 0, false},     {"\r\n", 2, true},
+		{"[A\r\n", 2, true},    {"[\r\nA", 2, true},      {"\r\n[A", 2, true},
+		{"A\r\n", 2, true},     {"\r\n[", 2, true},       {"[A", 2, false},
+		{"A[\r\n", 2, false},   {"^[[A\r\n", 2, false},   {"[AA\r\n", 2, false},
+		{"^[[A\r\n", 3, true},  {"\x1b[A\r\n", 3, false}, {"\r\n", 4, false},
+	};
+	for (const auto &given : cases) {
+		SCOPED_TRACE(::testing::PrintToString(given.shown) + " with " +
+			     std::to_string(given.left) + " left");
+		EXPECT_EQ(may_follow_the_pause(given.shown, arrow, given.left, settings),
+			  given.may);
+	}
+	settings.c_lflag = ECHO;
+	EXPECT_TRUE(may_follow_the_pause("\x1b[A\r\n", arrow, 3, settings));
+	EXPECT_FALSE(may_follow_the_pause("^[[A\r\n", arrow, 3, settings));
+}
+
 TEST(Deadline, SaysYesOnlyToAConditionThatComesToHold)
 {
 	int asked = 0;
