@@ -59,12 +59,18 @@ set_tests_properties(documents_tests PROPERTIES TIMEOUT 300)
 set_tests_properties(engine_tests console_tests console_command_tests stuck_output_tests
   write_calls_tests documents_tests PROPERTIES FIXTURES_REQUIRED wine)
 
+# Built at every build of this one (BUILD_ALWAYS), where its own build
+# compiles what changed; with this build's launcher, a source saved during
+# that compile is compiled again the next time.
 include(ExternalProject)
+string(REPLACE ";" "|" launcher "${CMAKE_CXX_COMPILER_LAUNCHER}")
 ExternalProject_Add(windows_sessions
   SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows/host
   BINARY_DIR ${CMAKE_BINARY_DIR}/host
+  LIST_SEPARATOR |
   CMAKE_ARGS
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DCMAKE_CXX_COMPILER_LAUNCHER=${launcher}
     -DTETRADIX_PROGRAM=$<TARGET_FILE:tetradix>
     -DTETRADIX_SCREEN_TESTS=$<TARGET_FILE:console_screen_tests>
     -DTETRADIX_WITH_NUL=$<TARGET_FILE:with_nul>
