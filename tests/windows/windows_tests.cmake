@@ -6,6 +6,11 @@ target_include_directories(console_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/conso
 target_link_libraries(console_tests PRIVATE
   tetradix_console tetradix_warnings GTest::gtest_main)
 
+# The write's calls of WriteFile, against one that takes part of each.
+add_executable(platform_write_tests windows/partial_write_test.cpp)
+target_link_libraries(platform_write_tests PRIVATE
+  tetradix_output tetradix_test_support tetradix_warnings GTest::gtest_main)
+
 # Needs a console: run at one from the build machine, below.
 add_executable(console_screen_tests windows/clear_screen_test.cpp)
 target_include_directories(console_screen_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/console/windows)
@@ -27,10 +32,10 @@ add_executable(documents_tests windows/documents_test.cpp)
 target_link_libraries(documents_tests PRIVATE
   tetradix_test_support tetradix_warnings GTest::gtest)
 
-foreach(suite engine_tests console_tests console_command_tests)
+foreach(suite engine_tests console_tests console_command_tests platform_write_tests)
   add_test(NAME ${suite} COMMAND ${suite})
 endforeach()
-# A native build runs those three as they are; the rest needs Wine and the
+# A native build runs those four as they are; the rest needs Wine and the
 # build machine.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   return()
@@ -56,8 +61,8 @@ add_test(NAME documents_tests
 # A session that never ends fails the test instead of holding up the run.
 set_tests_properties(documents_tests PROPERTIES TIMEOUT 300)
 
-set_tests_properties(engine_tests console_tests console_command_tests stuck_output_tests
-  write_calls_tests documents_tests PROPERTIES FIXTURES_REQUIRED wine)
+set_tests_properties(engine_tests console_tests console_command_tests platform_write_tests
+  stuck_output_tests write_calls_tests documents_tests PROPERTIES FIXTURES_REQUIRED wine)
 
 # Built at every build of this one (BUILD_ALWAYS), where its own build
 # compiles what changed; with this build's launcher, a source saved during
