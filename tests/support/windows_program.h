@@ -61,6 +61,20 @@ inline HANDLE nul_device(DWORD access)
 	return nul;
 }
 
+// Why a program did not start, for a failure's message, from GetLastError.
+// Wine's CreateProcess gives ERROR_INTERNAL_ERROR when the new process
+// ended before Wine had set it up, before the program's own code ran: a
+// failure of Wine or of the machine, not of the program.
+inline std::string not_started(const std::string &program)
+{
+	const DWORD error = GetLastError();
+	std::string said = program + " did not start: error " + std::to_string(error);
+	if (error == ERROR_INTERNAL_ERROR)
+		said += ", Wine's: its new process ended before it was set up, so none of the "
+			"program ran";
+	return said;
+}
+
 // A path of the build machine, as CTest gives it, on Wine's drive Z:,
 // whose root is the build machine's.
 inline std::string on_wine(const std::string &path)

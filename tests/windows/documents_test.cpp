@@ -96,7 +96,7 @@ program_run run_as(const started_as &what, const std::string &input,
 				   out_writing.value,
 				   what.errors_in_output ? out_writing.value : err_writing.value,
 				   started, what.folder)) {
-		ADD_FAILURE() << what.name << ": " << GetLastError();
+		ADD_FAILURE() << not_started(what.name);
 		return result;
 	}
 	CloseHandle(started.hThread);

@@ -69,7 +69,7 @@ TEST(StuckPipe, OutputIsReportedAsADiskFull)
 	PROCESS_INFORMATION started;
 	ASSERT_TRUE(testing::start_windows_program(program, "", nul.value, writing.value,
 						   err_writing.value, started))
-		<< program << ": " << GetLastError();
+		<< testing::not_started(program);
 	const handle process(started.hProcess), thread(started.hThread);
 	// Only the program holds the writing ends now, so its end is the
 	// standard error's end.
@@ -93,7 +93,7 @@ void expect_pause_ends(HANDLE input)
 	ASSERT_TRUE(testing::start_windows_program(self, "--pause", input,
 						   GetStdHandle(STD_OUTPUT_HANDLE),
 						   GetStdHandle(STD_ERROR_HANDLE), started))
-		<< GetLastError();
+		<< testing::not_started(self);
 	const handle process(started.hProcess), thread(started.hThread);
 	const std::optional<DWORD> status = exit_code_within(process.value, deadline_ms);
 	ASSERT_TRUE(status) << "the pause spins on a failing read";

@@ -107,7 +107,7 @@ TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 	PROCESS_INFORMATION started;
 	ASSERT_TRUE(start_windows_program(program, "", input_reading.value, writing.value,
 					  nul.value, started))
-		<< program << ": " << GetLastError();
+		<< not_started(program);
 	const handle process(started.hProcess), thread(started.hThread);
 	// The program's is the only writing end left: the messages end with it.
 	writing.close();
