@@ -29,9 +29,8 @@
 #include "document_examples.h"
 #include "file_text.h"
 #include "run_program.h"
-#include "start_windows_program.h"
 #include "text_search.h"
-#include "windows_handle.h"
+#include "windows_program.h"
 
 namespace tetradix::testing {
 namespace {
@@ -41,32 +40,14 @@ std::string source_folder;
 
 using lines = std::vector<std::string>;
 
-std::string read_all(HANDLE from)
-{
-	std::string text;
-	char chunk[4096];
-	DWORD got = 0;
-	while (ReadFile(from, chunk, sizeof chunk, &got, nullptr) != 0 && got > 0)
-		text.append(chunk, got);
-	return text;
-}
-
-// A pipe whose one end the program inherits and the other the test keeps.
-void make_pipe(handle &reading, handle &writing, bool program_reads)
-{
-	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-	ASSERT_NE(CreatePipe(&reading.value, &writing.value, &inherited, 1 << 16), 0);
-	SetHandleInformation(program_reads ? writing.value : reading.value, HANDLE_FLAG_INHERIT, 0);
-}
-
-// A file on a disk that is always full: Wine's path to the build machine's
-// /dev/full, where every write fails as on a full disk.
+// A file on a disk that is always full: the build machine's /dev/full,
+// where every write fails as on a full disk.
 HANDLE full_disk(bool inherited)
 {
 	SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, inherited ? TRUE : FALSE};
-	const HANDLE file =
-		CreateFileA("Z:\\dev\\full", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-			    &attributes, OPEN_EXISTING, 0, nullptr);
+	const HANDLE file = CreateFileA(on_wine("/dev/full").c_str(), GENERIC_WRITE,
+					FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes,
+					OPEN_EXISTING, 0, nullptr);
 	EXPECT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
 	return file;
 }
@@ -114,7 +95,7 @@ program_run run_as(const started_as &what, const std::string &input,
 				   out_writing.value,
 				   what.errors_in_output ? out_writing.value : err_writing.value,
 				   started, what.folder)) {
-		ADD_FAILURE() << what.name << ": " << GetLastError();
+		ADD_FAILURE() << not_started(what.name);
 		return result;
 	}
 	CloseHandle(started.hThread);
@@ -433,12 +414,7 @@ int main(int argc, char **argv)
 		std::fprintf(stderr, "usage: documents_tests PROGRAM SOURCE_FOLDER\n");
 		return 2;
 	}
-	// Paths of the build machine, as CTest gives them: Wine's drive Z: is
-	// its root.
-	const auto on_wine = [](const char *path) {
-		return path[0] == '/' ? std::string("Z:") + path : std::string(path);
-	};
-	tetradix::testing::program = on_wine(argv[1]);
-	tetradix::testing::source_folder = on_wine(argv[2]);
+	tetradix::testing::program = tetradix::testing::on_wine(argv[1]);
+	tetradix::testing::source_folder = tetradix::testing::on_wine(argv[2]);
 	return RUN_ALL_TESTS();
 }

@@ -13,8 +13,7 @@
 #include <string>
 
 #include "pause_wait.h"
-#include "start_windows_program.h"
-#include "windows_handle.h"
+#include "windows_program.h"
 
 namespace tetradix {
 namespace {
@@ -62,31 +61,23 @@ TEST(StuckPipe, OutputIsReportedAsADiskFull)
 {
 	handle reading, writing;
 	make_stuck_pipe(reading, writing);
-	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-	handle nul(CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
-			       OPEN_EXISTING, 0, nullptr));
+	const handle nul(testing::nul_device(GENERIC_READ));
 	ASSERT_NE(nul.value, INVALID_HANDLE_VALUE);
 	handle err_reading, err_writing;
-	ASSERT_NE(CreatePipe(&err_reading.value, &err_writing.value, &inherited, 0), 0);
-	SetHandleInformation(err_reading.value, HANDLE_FLAG_INHERIT, 0);
+	ASSERT_NO_FATAL_FAILURE(testing::make_pipe(err_reading, err_writing, false));
 
 	PROCESS_INFORMATION started;
 	ASSERT_TRUE(testing::start_windows_program(program, "", nul.value, writing.value,
 						   err_writing.value, started))
-		<< program << ": " << GetLastError();
+		<< testing::not_started(program);
 	const handle process(started.hProcess), thread(started.hThread);
 	// Only the program holds the writing ends now, so its end is the
 	// standard error's end.
-	CloseHandle(err_writing.value);
-	err_writing.value = nullptr;
+	err_writing.close();
 
 	const std::optional<DWORD> status = exit_code_within(process.value, deadline_ms);
 	ASSERT_TRUE(status) << "still running with its output taking nothing";
-	std::string err;
-	char chunk[512];
-	DWORD got = 0;
-	while (ReadFile(err_reading.value, chunk, sizeof chunk, &got, nullptr) != 0 && got > 0)
-		err.append(chunk, got);
+	const std::string err = testing::read_all(err_reading.value);
 	EXPECT_EQ(*status, 1U);
 	EXPECT_EQ(err, "tetradix: write error: Disk full.\r\n");
 }
@@ -102,7 +93,7 @@ void expect_pause_ends(HANDLE input)
 	ASSERT_TRUE(testing::start_windows_program(self, "--pause", input,
 						   GetStdHandle(STD_OUTPUT_HANDLE),
 						   GetStdHandle(STD_ERROR_HANDLE), started))
-		<< GetLastError();
+		<< testing::not_started(self);
 	const handle process(started.hProcess), thread(started.hThread);
 	const std::optional<DWORD> status = exit_code_within(process.value, deadline_ms);
 	ASSERT_TRUE(status) << "the pause spins on a failing read";
@@ -111,9 +102,8 @@ void expect_pause_ends(HANDLE input)
 
 TEST(PauseRead, FailingOnAPipeEndsTheWait)
 {
-	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
 	handle reading, writing;
-	ASSERT_NE(CreatePipe(&reading.value, &writing.value, &inherited, 0), 0);
+	ASSERT_NO_FATAL_FAILURE(testing::make_pipe(reading, writing, true));
 	expect_pause_ends(reading.value);
 }
 
@@ -136,7 +126,6 @@ int main(int argc, char **argv)
 		std::fprintf(stderr, "usage: stuck_output_tests PROGRAM\n");
 		return 2;
 	}
-	// A path of the build machine, as CTest gives it: Wine's drive Z: is its root.
-	tetradix::program = argv[1][0] == '/' ? std::string("Z:") + argv[1] : argv[1];
+	tetradix::program = tetradix::testing::on_wine(argv[1]);
 	return RUN_ALL_TESTS();
 }

@@ -6,6 +6,11 @@ target_include_directories(console_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/conso
 target_link_libraries(console_tests PRIVATE
   tetradix_console tetradix_warnings GTest::gtest_main)
 
+# The write's calls of WriteFile, against one that takes part of each.
+add_executable(platform_write_tests windows/partial_write_test.cpp)
+target_link_libraries(platform_write_tests PRIVATE
+  tetradix_output tetradix_test_support tetradix_warnings GTest::gtest_main)
+
 # Needs a console: run at one from the build machine, below.
 add_executable(console_screen_tests windows/clear_screen_test.cpp)
 target_include_directories(console_screen_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/console/windows)
@@ -27,10 +32,10 @@ add_executable(documents_tests windows/documents_test.cpp)
 target_link_libraries(documents_tests PRIVATE
   tetradix_test_support tetradix_warnings GTest::gtest)
 
-foreach(suite engine_tests console_tests console_command_tests)
+foreach(suite engine_tests console_tests console_command_tests platform_write_tests)
   add_test(NAME ${suite} COMMAND ${suite})
 endforeach()
-# A native build runs those three as they are; the rest needs Wine and the
+# A native build runs those four as they are; the rest needs Wine and the
 # build machine.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   return()
@@ -56,15 +61,21 @@ add_test(NAME documents_tests
 # A session that never ends fails the test instead of holding up the run.
 set_tests_properties(documents_tests PROPERTIES TIMEOUT 300)
 
-set_tests_properties(engine_tests console_tests console_command_tests stuck_output_tests
-  write_calls_tests documents_tests PROPERTIES FIXTURES_REQUIRED wine)
+set_tests_properties(engine_tests console_tests console_command_tests platform_write_tests
+  stuck_output_tests write_calls_tests documents_tests PROPERTIES FIXTURES_REQUIRED wine)
 
+# Built at every build of this one (BUILD_ALWAYS), where its own build
+# compiles what changed; with this build's launcher, a source saved during
+# that compile is compiled again the next time.
 include(ExternalProject)
+string(REPLACE ";" "|" launcher "${CMAKE_CXX_COMPILER_LAUNCHER}")
 ExternalProject_Add(windows_sessions
   SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows/host
   BINARY_DIR ${CMAKE_BINARY_DIR}/host
+  LIST_SEPARATOR |
   CMAKE_ARGS
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DCMAKE_CXX_COMPILER_LAUNCHER=${launcher}
     -DTETRADIX_PROGRAM=$<TARGET_FILE:tetradix>
     -DTETRADIX_SCREEN_TESTS=$<TARGET_FILE:console_screen_tests>
     -DTETRADIX_WITH_NUL=$<TARGET_FILE:with_nul>

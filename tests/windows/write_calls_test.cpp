@@ -14,8 +14,7 @@
 
 #include "crlf.h"
 #include "expected_text.h"
-#include "start_windows_program.h"
-#include "windows_handle.h"
+#include "windows_program.h"
 
 namespace tetradix::testing {
 namespace {
@@ -91,10 +90,8 @@ TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 		 general_listing_pieces(rows_1234), prompt_pieces, heading_pieces("1111"),
 		 allsame_listing_pieces("1111"), prompt_pieces, prompt_pieces, exit_pieces});
 
-	SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
 	handle input_reading, input_writing;
-	ASSERT_NE(CreatePipe(&input_reading.value, &input_writing.value, &inherited, 0), 0);
-	SetHandleInformation(input_writing.value, HANDLE_FLAG_INHERIT, 0);
+	ASSERT_NO_FATAL_FAILURE(make_pipe(input_reading, input_writing, true));
 	const std::string input = "10000\n1234\n1111\n10000\n0\n";
 	DWORD taken = 0;
 	ASSERT_NE(WriteFile(input_writing.value, input.data(), static_cast<DWORD>(input.size()),
@@ -104,18 +101,14 @@ TEST(WriteCalls, OneForEachFlushThatHoldsSomethingAndNoEmptyOnes)
 	input_writing.close();
 	handle reading, writing;
 	ASSERT_NO_FATAL_FAILURE(make_message_pipe(reading, writing));
-	handle nul;
-	nul.value = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-				&inherited, OPEN_EXISTING, 0, nullptr);
+	const handle nul(nul_device(GENERIC_WRITE));
 	ASSERT_NE(nul.value, INVALID_HANDLE_VALUE);
 
 	PROCESS_INFORMATION started;
 	ASSERT_TRUE(start_windows_program(program, "", input_reading.value, writing.value,
 					  nul.value, started))
-		<< program << ": " << GetLastError();
-	handle process, thread;
-	process.value = started.hProcess;
-	thread.value = started.hThread;
+		<< not_started(program);
+	const handle process(started.hProcess), thread(started.hThread);
 	// The program's is the only writing end left: the messages end with it.
 	writing.close();
 	const std::vector<std::string> writes = messages(reading.value);
@@ -136,7 +129,6 @@ int main(int argc, char **argv)
 		std::fprintf(stderr, "usage: write_calls_tests PROGRAM\n");
 		return 2;
 	}
-	// A path of the build machine, as CTest gives it: Wine's drive Z: is its root.
-	tetradix::testing::program = argv[1][0] == '/' ? std::string("Z:") + argv[1] : argv[1];
+	tetradix::testing::program = tetradix::testing::on_wine(argv[1]);
 	return RUN_ALL_TESTS();
 }
