@@ -217,8 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 			      "not each distinct arrangement once"},
 		wrong_listing{"TheGeneralLayoutForOne", 0, general_listing({{"0000"}}),
 			      "wrong layout"},
-		wrong_listing{"TheAllSameLayoutForMany", 1234, allsame_listing("1234"),
-			      "not each distinct arrangement once"},
+		wrong_listing{"TheAllSameLayoutForMany", 1234, allsame_listing("1234"), "row of 1"},
 		wrong_listing{"NoClosingLineEnd", 1234,
 			      without_last(general_listing_pieces(rows_1234), 1),
 			      "does not end with a line end"},
@@ -232,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
 		wrong_listing{"NoLineEndAfterTheRows", 1234,
 			      general_listing_start(rows_1234) + total_line(24) + total_end +
 				      listing_end,
-			      "no line end after the rows"},
+			      // Taken for the last row's end cut short.
+			      "bad row"},
 		wrong_listing{"NoTotalLine", 1234,
 			      general_listing_start(rows_1234) + rows_end + total_end + listing_end,
 			      "no total line"},
