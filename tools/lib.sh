@@ -121,6 +121,104 @@ every_preset() {
 		fail "the presets $(tr '\n' ' ' <<<"$given")are not all of $(tr '\n' ' ' <<<"$names")"
 }
 
+# Each configure preset of a presets file but the hidden ones, as cmake's
+# own JSON reader reads it, on a line: its name, whether it builds anything
+# beyond the program (the tests, the benchmarks or the fuzzer: "checks" or
+# "program"), and whether it makes warnings errors ("ON" or "OFF"). A
+# preset gives a cache variable its own value, or else the first of its
+# parents in order that gives one, as cmake resolves them.
+preset_warnings() {
+	local script said
+	script=$(mktemp)
+	cat >"$script" <<-'EOF'
+		cmake_minimum_required(VERSION 3.25)
+		file(READ "${presets_file}" presets)
+		string(JSON count LENGTH "${presets}" configurePresets)
+		math(EXPR last "${count} - 1")
+		foreach(i RANGE ${last})
+		  string(JSON name GET "${presets}" configurePresets ${i} name)
+		  set("index_${name}" ${i})
+		endforeach()
+		function(resolve i variable out)
+		  string(JSON kind ERROR_VARIABLE absent TYPE "${presets}" configurePresets ${i} cacheVariables ${variable})
+		  if(NOT absent)
+		    if(kind STREQUAL "OBJECT")
+		      string(JSON value ERROR_VARIABLE none GET "${presets}" configurePresets ${i} cacheVariables ${variable} value)
+		    elseif(kind STREQUAL "NULL")
+		      set(value "")
+		    else()
+		      string(JSON value GET "${presets}" configurePresets ${i} cacheVariables ${variable})
+		    endif()
+		    set(${out} "${value}" PARENT_SCOPE)
+		    return()
+		  endif()
+		  set(parents "")
+		  string(JSON kind ERROR_VARIABLE none TYPE "${presets}" configurePresets ${i} inherits)
+		  if(kind STREQUAL "STRING")
+		    string(JSON parents GET "${presets}" configurePresets ${i} inherits)
+		  elseif(kind STREQUAL "ARRAY")
+		    string(JSON n LENGTH "${presets}" configurePresets ${i} inherits)
+		    math(EXPR n_last "${n} - 1")
+		    foreach(p RANGE ${n_last})
+		      string(JSON parent GET "${presets}" configurePresets ${i} inherits ${p})
+		      list(APPEND parents "${parent}")
+		    endforeach()
+		  endif()
+		  foreach(parent IN LISTS parents)
+		    if(NOT DEFINED "index_${parent}")
+		      message(FATAL_ERROR "${parent}, which a preset inherits, is no configure preset")
+		    endif()
+		    resolve(${index_${parent}} ${variable} found)
+		    if(DEFINED found)
+		      set(${out} "${found}" PARENT_SCOPE)
+		      return()
+		    endif()
+		  endforeach()
+		  unset(${out} PARENT_SCOPE)
+		endfunction()
+		foreach(i RANGE ${last})
+		  string(JSON name GET "${presets}" configurePresets ${i} name)
+		  string(JSON hidden ERROR_VARIABLE absent GET "${presets}" configurePresets ${i} hidden)
+		  if(hidden)
+		    continue()
+		  endif()
+		  set(builds program)
+		  foreach(part TETRADIX_BUILD_TESTS TETRADIX_BUILD_BENCHMARKS TETRADIX_BUILD_FUZZER)
+		    resolve(${i} ${part} value)
+		    if(value)
+		      set(builds checks)
+		    endif()
+		  endforeach()
+		  resolve(${i} TETRADIX_WARNINGS_AS_ERRORS value)
+		  set(errors OFF)
+		  if(value)
+		    set(errors ON)
+		  endif()
+		  message("${name} ${builds} ${errors}")
+		endforeach()
+	EOF
+	said=$(cmake -Dpresets_file="$1" -P "$script" 2>&1) || { rm -f "$script"; fail "$1: $said"; }
+	rm -f "$script"
+	echo "$said"
+}
+
+# Fails unless every build that CI makes to check the program (one with the
+# tests, the benchmarks or the fuzzer) makes warnings errors, as the presets
+# file gives them, and the release build, which the README has a user make,
+# leaves them warnings, so that a newer compiler's new warning cannot break
+# it.
+warnings_as_errors() {
+	local listed name builds errors
+	listed=$(preset_warnings "$1")
+	while read -r name builds errors; do
+		case $name:$builds:$errors in
+		release:*:ON) fail "$1: the release preset makes warnings errors" ;;
+		*:checks:OFF) fail "$1: the preset $name leaves warnings as warnings, though CI builds it for its checks" ;;
+		esac
+	done <<<"$listed"
+	grep -q '^release ' <<<"$listed" || fail "$1 gives no release preset"
+}
+
 # The warning probe (cmake/warning_probe.cpp) in a configured build folder:
 # fails, or builds with a warning, as the second argument says.
 warning_probe() {

@@ -24,6 +24,7 @@
 #include "program_command.h"
 #include "pty_session.h"
 #include "session_steps.h"
+#include "temporary_files.h"
 #include "text_search.h"
 
 namespace tetradix::testing {
@@ -43,22 +44,8 @@ std::string source_file(const std::string &path)
 }
 
 // A folder of the test's own, removed with everything in it.
-class scratch_folder {
-public:
-	scratch_folder()
-	{
-		char path[] = "/tmp/tetradix-example-XXXXXX";
-		if (mkdtemp(path) == nullptr)
-			throw std::runtime_error("mkdtemp");
-		path_ = path;
-	}
-	~scratch_folder() { output_of("rm -rf '" + path_ + "'"); }
-	scratch_folder(const scratch_folder &) = delete;
-	scratch_folder &operator=(const scratch_folder &) = delete;
-	const std::string &path() const { return path_; }
-
-private:
-	std::string path_;
+struct scratch_folder : temporary_folder {
+	scratch_folder() : temporary_folder("example") {}
 };
 
 void write_file(const std::string &path, const std::string &text)

@@ -139,12 +139,12 @@ void PrintTo(const lost_write &lost, std::ostream *os)
 
 std::size_t in_a_listing(const std::vector<std::string> &writes)
 {
-	return static_cast<std::size_t>(std::find_if(writes.begin(), writes.end(),
-						     [](const std::string &w) {
-							     return w.find("1234\t") !=
-								    std::string::npos;
-						     }) -
-					writes.begin());
+	return static_cast<std::size_t>(
+		std::find_if(writes.begin(), writes.end(),
+			     [](const std::string &w) {
+				     return w.find("1234" + arrangement_end) != std::string::npos;
+			     }) -
+		writes.begin());
 }
 
 std::size_t at_the_first_prompt(const std::vector<std::string> &writes)

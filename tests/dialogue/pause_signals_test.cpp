@@ -1,7 +1,6 @@
 // The signals around the pause at a terminal: none is left blocked after the
 // key, and none that comes while a handler puts the terminal back can undo
 // that.
-#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -11,7 +10,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "deadline.h"
@@ -22,42 +20,10 @@
 #include "pty_session.h"
 #include "session_steps.h"
 #include "start_program.h"
+#include "temporary_files.h"
 
 namespace tetradix::testing {
 namespace {
-
-// A new file, removed at the end of the test; opened anew for each reader,
-// so that no one's offset moves another's.
-class temporary_file {
-public:
-	temporary_file()
-	{
-		char path[] = "/tmp/tetradix-signals-XXXXXX";
-		const int fd = mkstemp(path);
-		if (fd < 0)
-			throw std::runtime_error("mkstemp");
-		close(fd);
-		path_ = path;
-	}
-	~temporary_file() { unlink(path_.c_str()); }
-	temporary_file(const temporary_file &) = delete;
-	temporary_file &operator=(const temporary_file &) = delete;
-
-	const std::string &path() const { return path_; }
-	std::string text() const { return file_text(path_).value_or("(unreadable)"); }
-
-	// A descriptor open for writing at its start, for a standard stream.
-	int for_writing() const
-	{
-		const int fd = open(path_.c_str(), O_WRONLY | O_TRUNC);
-		if (fd < 0)
-			throw std::runtime_error("open " + path_);
-		return fd;
-	}
-
-private:
-	std::string path_;
-};
 
 std::string described(const std::optional<int> &status)
 {
@@ -90,7 +56,7 @@ TEST(MixedStreams, OutputAPipeWhoseReaderLeftDuringThePauseEndsBySigpipeAfterThe
 	int ends[2];
 	ASSERT_EQ(pipe(ends), 0);
 	descriptor writing{ends[1]};
-	const temporary_file taken, errors;
+	const temporary_file taken("signals"), errors("signals");
 	pid_t reader = -1;
 	{
 		// The reader's end lives in the reader alone: the terminal's
@@ -149,7 +115,7 @@ class StopInsideTheEndingHandler : public ::testing::TestWithParam<int> {};
 
 TEST_P(StopInsideTheEndingHandler, NeitherStopsNorLeavesThePausesMode)
 {
-	const temporary_file report;
+	const temporary_file report("signals");
 	pty_session terminal(raising_on_restore(SIGTSTP, report.path()));
 	ASSERT_NO_FATAL_FAILURE(reach_pause(terminal));
 	ASSERT_EQ(kill(terminal.program(), GetParam()), 0);

@@ -146,7 +146,8 @@ TEST(WidestListing, OfTheLowestEntryIsWhole)
 	EXPECT_EQ(check_listing(digits_of(-2147483648), listing, count), "") << listing;
 	EXPECT_EQ(count, 24u);
 	// Worked out by hand: the slots in order, then the last two exchanged.
-	EXPECT_EQ(listing.substr(0, 31), "\n-2147483-6-4-8\t-2147483-6-8-4\t");
+	const std::string first = general_listing_start({}, {"-2147483-6-4-8", "-2147483-6-8-4"});
+	EXPECT_EQ(listing.substr(0, first.size()), first);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "program_command.h"
 #include "pty_session.h"
 #include "session_steps.h"
+#include "temporary_files.h"
 #include "tmux_pane.h"
 #include "typed_apart.h"
 
@@ -55,17 +56,10 @@ std::vector<std::string> split_at(const std::string &text, const std::string &se
 	return pieces;
 }
 
-// A new file for standard output, closed at the end of the test.
+// A new file for standard output, removed at the end of the test.
 class output_file {
 public:
-	output_file()
-	{
-		char path[] = "/tmp/tetradix-output-XXXXXX";
-		fd_ = mkstemp(path);
-		if (fd_ < 0)
-			throw std::runtime_error("mkstemp");
-		unlink(path);
-	}
+	output_file() : fd_(file_.opened(O_RDWR)) {}
 	~output_file() { close(fd_); }
 	output_file(const output_file &) = delete;
 	output_file &operator=(const output_file &) = delete;
@@ -83,7 +77,8 @@ public:
 	}
 
 private:
-	int fd_ = -1;
+	const temporary_file file_{"output"};
+	const int fd_;
 };
 
 // What a session of 1234 and 0 writes when standard output is a file.
@@ -157,25 +152,21 @@ class own_terminfo {
 public:
 	explicit own_terminfo(const std::string &clear)
 	{
-		char name[] = "/tmp/tetradix-terminfo-XXXXXX";
-		if (mkdtemp(name) == nullptr)
-			throw std::runtime_error("mkdtemp");
-		directory_ = name;
-		const std::string source = directory_ + "/padded.src";
+		const std::string source = folder_.path("padded.src");
 		std::ofstream(source)
 			<< "padded|a clear padded for each line,\n\tclear=" << clear << ",\n";
-		if (std::system(("tic -o " + shell_quoted(directory_) + " " + shell_quoted(source))
-					.c_str()) != 0)
+		if (std::system(
+			    ("tic -o " + shell_quoted(folder_.path()) + " " + shell_quoted(source))
+				    .c_str()) != 0)
 			throw std::runtime_error("tic " + source);
 	}
-	~own_terminfo() { std::system(("rm -rf " + shell_quoted(directory_)).c_str()); }
 	own_terminfo(const own_terminfo &) = delete;
 	own_terminfo &operator=(const own_terminfo &) = delete;
 
 	// The start run under the terminal type, told where to find it.
 	program_start running(program_start start) const
 	{
-		std::vector<std::string> arguments{"TERMINFO=" + directory_};
+		std::vector<std::string> arguments{"TERMINFO=" + folder_.path()};
 		const std::vector<std::string> command = command_line(start);
 		arguments.insert(arguments.end(), command.begin(), command.end());
 		start.program = "env";
@@ -186,7 +177,7 @@ public:
 	}
 
 private:
-	std::string directory_;
+	const temporary_folder folder_{"terminfo"};
 };
 
 // Padding given per line affected (`$<N*>`): clear(1) pads for each of the
@@ -646,7 +637,7 @@ void PrintTo(const lost_at_exit &lost, std::ostream *os)
 	*os << lost.name;
 }
 
-const std::size_t before_exit = file_transcript.size() - 1 - pause_text.size() - 1;
+const std::size_t before_exit = file_transcript.size() - 1 - pause_text.size() - exit_text.size();
 
 program_start limited(const lost_at_exit &lost)
 {

@@ -107,14 +107,18 @@ TEST(Listing, AllDifferentRunsThroughTheSlotsInLexicographicOrder)
 
 TEST(Listing, AllDifferentKeepsLeadingZerosSignsAndWideThousands)
 {
-	EXPECT_THAT(listing_for(123), StartsWith("\n0123\t0132\t0213\t"));
+	EXPECT_THAT(listing_for(123),
+		    StartsWith(testing::general_listing_start({}, {"0123", "0132", "0213"})));
 
 	EXPECT_EQ(listing_for(-1234),
 		  general_listing(spelled(testing::rows_1234, {"-1", "-2", "-3", "-4"})));
 
 	// w is -12 here: still an all-different listing, six to a row.
-	EXPECT_THAT(listing_for(-12345), StartsWith("\n-12-3-4-5\t-12-3-5-4\t-12-4-3-5\t-12-4-5-3\t"
-						    "-12-5-3-4\t-12-5-4-3\t \n \n-3-12-4-5\t"));
+	EXPECT_THAT(listing_for(-12345),
+		    StartsWith(testing::general_listing_start({{"-12-3-4-5", "-12-3-5-4",
+								"-12-4-3-5", "-12-4-5-3",
+								"-12-5-3-4", "-12-5-4-3"}},
+							      {"-3-12-4-5"})));
 }
 
 TEST(Listing, OnePairOrderDependsOnWhichSingleComesFirst)
@@ -133,7 +137,8 @@ TEST(Listing, OnePairOrderDependsOnWhichSingleComesFirst)
 	EXPECT_EQ(slots(), (std::array<std::int32_t, 4>{1, 1, 3, 2}));
 
 	EXPECT_EQ(listing_for(12), testing::listing_12);
-	EXPECT_THAT(listing_for(-1123), StartsWith("\n-1-1-2-3\t"));
+	EXPECT_THAT(listing_for(-1123),
+		    StartsWith(testing::general_listing_start({}, {"-1-1-2-3"})));
 }
 
 TEST(Listing, ThreeOfAKindPutsTheOddDigitFirst)

@@ -65,25 +65,59 @@ inline write_pieces heading_pieces(const std::string &number)
 	return {clear, heading_words + number + "\n", "\n"};
 }
 
-// A listing in the shared layout: the arrangements of each row, each followed
-// by a tab, one space ending the row line and a line holding one space. The
-// rows go out in one piece, between the line end before them and the total.
+// The listing's frame, what stands around its arrangements: a line end
+// before the rows, a tab after each arrangement, one space ending the row
+// line and a line holding one space after each row, a line end after the
+// rows, and one after the total line and another closing the listing. The
+// all-same listing has its own layout around its one arrangement.
+inline const std::string listing_start = "\n";
+inline const std::string arrangement_end = "\t";
+inline const std::string row_end = " \n \n";
+inline const std::string rows_end = "\n";
+inline const std::string allsame_start = "\t   ";
+inline const std::string allsame_end = "\n \n\n";
+inline const std::string total_end = "\n";
+inline const std::string listing_end = "\n";
+
+// One row of a general listing, its row end too.
+inline std::string row_text(const std::vector<std::string> &row)
+{
+	std::string text;
+	for (const auto &arrangement : row)
+		text += arrangement + arrangement_end;
+	return text + row_end;
+}
+
+// How a general listing starts: its first rows whole, then the first
+// arrangements of the next.
+inline std::string general_listing_start(const std::vector<std::vector<std::string>> &rows,
+					 const std::vector<std::string> &next = {})
+{
+	std::string text = listing_start;
+	for (const auto &row : rows)
+		text += row_text(row);
+	for (const auto &arrangement : next)
+		text += arrangement + arrangement_end;
+	return text;
+}
+
+// A listing in the shared layout. The rows go out in one piece, between the
+// line end before them and the total.
 inline write_pieces general_listing_pieces(const std::vector<std::vector<std::string>> &rows)
 {
 	std::string row_lines;
 	std::size_t count = 0;
 	for (const auto &row : rows) {
-		for (const auto &arrangement : row)
-			row_lines += arrangement + "\t";
-		row_lines += " \n \n";
+		row_lines += row_text(row);
 		count += row.size();
 	}
-	return {"\n", row_lines + "\n", total_line(count) + "\n", "\n"};
+	return {listing_start, row_lines + rows_end, total_line(count) + total_end, listing_end};
 }
 
 inline write_pieces allsame_listing_pieces(const std::string &arrangement)
 {
-	return {"\n", "\t   " + arrangement + "\n \n\n", total_line(1) + "\n", "\n"};
+	return {listing_start, allsame_start + arrangement + allsame_end, total_line(1) + total_end,
+		listing_end};
 }
 
 inline const std::string title_screen = joined(title_pieces);

@@ -7,11 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "text_search.h"
+#include "expected_text.h"
 
 namespace tetradix::testing {
 
@@ -43,39 +42,80 @@ struct parsed_listing {
 	std::string total_line;
 };
 
-// Parses a listing, insisting on every character of its layout; returns an
-// empty string or what is wrong.
+namespace detail {
+
+inline bool starts_with(const std::string &text, const std::string &part)
+{
+	return text.compare(0, part.size(), part) == 0;
+}
+
+inline bool ends_with(const std::string &text, const std::string &part)
+{
+	return text.size() >= part.size() &&
+	       text.compare(text.size() - part.size(), part.size(), part) == 0;
+}
+
+// An arrangement's text: the slots' digits and their signs, nothing else.
+inline bool is_arrangement(const std::string &text)
+{
+	return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+}
+
+}  // namespace detail
+
+// Parses a listing, insisting on every character of its frame (as
+// expected_text.h gives it); returns an empty string or what is wrong.
 inline std::string parse_listing(const std::string &text, parsed_listing &out)
 {
-	if (text.empty() || text.back() != '\n')
-		return "does not end with a line end";
-	const std::vector<std::string> lines = split_lines(text);
-	const std::size_t n = lines.size();
-	if (n < 6 || !lines[0].empty() || !lines[n - 3].empty() || !lines[n - 1].empty())
-		return "bad frame";
-	out.total_line = lines[n - 2];
+	using detail::ends_with;
+	using detail::starts_with;
+	if (!starts_with(text, listing_start))
+		return "does not start with its line end";
+	if (!ends_with(text, total_end + listing_end))
+		return "does not end with a line end after the total line and its closing one";
+	std::string body =
+		text.substr(listing_start.size(), text.size() - listing_start.size() -
+							  total_end.size() - listing_end.size());
+	const std::size_t total_at = body.rfind(total_words);
+	if (total_at == std::string::npos)
+		return "no total line";
+	out.total_line = body.substr(total_at);
+	body.erase(total_at);
 
-	const std::string own_prefix = "\t   ";
-	if (lines[1].compare(0, own_prefix.size(), own_prefix) == 0) {
-		if (n != 6 || lines[2] != " ")
+	if (starts_with(body, allsame_start)) {
+		if (!ends_with(body, allsame_end) ||
+		    body.size() < allsame_start.size() + allsame_end.size())
+			return "bad all-same layout";
+		const std::string arrangement =
+			body.substr(allsame_start.size(),
+				    body.size() - allsame_start.size() - allsame_end.size());
+		if (!detail::is_arrangement(arrangement))
 			return "bad all-same layout";
 		out.own_layout = true;
-		out.rows = {{lines[1].substr(own_prefix.size())}};
+		out.rows = {{arrangement}};
 		return "";
 	}
-	if ((n - 4) % 2 != 0)
-		return "unpaired row lines";
-	for (std::size_t i = 1; i < n - 3; i += 2) {
-		const std::string &row = lines[i];
-		if (lines[i + 1] != " " || row.size() < 3 ||
-		    row.compare(row.size() - 2, 2, "\t ") != 0)
+	if (!ends_with(body, rows_end))
+		return "no line end after the rows";
+	body.erase(body.size() - rows_end.size());
+	for (std::size_t from = 0; from < body.size();) {
+		const std::size_t at = body.find(row_end, from);
+		const std::string row = body.substr(from, at == std::string::npos ? at : at - from);
+		if (at == std::string::npos || row.empty() || !ends_with(row, arrangement_end))
 			return "bad row " + row;
 		std::vector<std::string> arrangements;
-		std::istringstream cells(row.substr(0, row.size() - 1));
-		for (std::string cell; std::getline(cells, cell, '\t');)
-			arrangements.push_back(cell);
+		for (std::size_t cell = 0; cell < row.size();) {
+			const std::size_t cell_end = row.find(arrangement_end, cell);
+			arrangements.push_back(row.substr(cell, cell_end - cell));
+			if (!detail::is_arrangement(arrangements.back()))
+				return "bad row " + row;
+			cell = cell_end + arrangement_end.size();
+		}
 		out.rows.push_back(arrangements);
+		from = at + row_end.size();
 	}
+	if (out.rows.empty())
+		return "no rows";
 	return "";
 }
 

@@ -210,8 +210,17 @@ void pty_session::read_to_end(int timeout_ms)
 		throw std::runtime_error("the terminal is still held after the program's end");
 }
 
+const std::string &pty_session::screen() const
+{
+	if (ended_ && on_screen_read_after_the_end != nullptr)
+		on_screen_read_after_the_end();
+	return screen_;
+}
+
 bool pty_session::wait_for(const std::string &text, int timeout_ms)
 {
+	if (ended_ && on_screen_read_after_the_end != nullptr)
+		on_screen_read_after_the_end();
 	bool found = false;
 	// Once the terminal has ended, nothing more comes.
 	eventually(

@@ -29,7 +29,7 @@ public:
 	bool wait_for(const std::string &text, int timeout_ms = 5000);
 
 	// Everything the program has written so far.
-	const std::string &screen() const { return screen_; }
+	const std::string &screen() const;
 
 	// The terminal's settings now, and as they were before the program ran.
 	termios settings() const;
@@ -74,6 +74,10 @@ private:
 };
 
 bool same_settings(const termios &one, const termios &other);
+
+// Called when a test reads the screen once the terminal has ended after the
+// program's end; a test program may set it to hold such tests to a rule.
+inline void (*on_screen_read_after_the_end)() = nullptr;
 
 }  // namespace tetradix::testing
 

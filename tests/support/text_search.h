@@ -23,6 +23,17 @@ inline std::size_t occurrences(const std::string &text, const std::string &part)
 	return count;
 }
 
+// The text with the first occurrence of part put in place of; nothing when
+// part is not in it, so that a fixture made from it can say so.
+inline std::optional<std::string> with_first_replaced(std::string text, const std::string &part,
+						      const std::string &instead)
+{
+	const std::size_t at = text.find(part);
+	if (at == std::string::npos)
+		return std::nullopt;
+	return text.replace(at, part.size(), instead);
+}
+
 // How many prompts a session's output shows, first and later alike.
 inline std::size_t prompts(const std::string &out)
 {

@@ -12,13 +12,13 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "command_output.h"
 #include "deadline.h"
 #include "end_session.h"
+#include "temporary_files.h"
 #include "text_search.h"
 
 namespace tetradix::testing {
@@ -36,14 +36,10 @@ public:
 	// script: run by sh in a directory of its own, which path() names.
 	explicit tmux_pane(const std::string &script)
 	{
-		char name[] = "/tmp/tetradix-pane-XXXXXX";
-		if (mkdtemp(name) == nullptr)
-			throw std::runtime_error("mkdtemp");
-		directory_ = name;
+		const std::string &directory = folder_.path();
 		socket_ = "tetradix-" + std::to_string(getpid()) + "-" +
-			  directory_.substr(directory_.size() - 6);
-		std::ofstream(path("run.sh")) << "cd " << shell_quoted(directory_) << "\n"
-					      << script;
+			  directory.substr(directory.size() - 6);
+		std::ofstream(path("run.sh")) << "cd " << shell_quoted(directory) << "\n" << script;
 		tmux("new-session -d -x 100 -y 50 " + shell_quoted("sh " + path("run.sh")));
 		// The pane's first process leads a session of its own, which
 		// holds whatever the script starts.
@@ -58,9 +54,8 @@ public:
 		try {
 			end_session(pane_session_);
 			tmux("kill-server");
-			std::system(("rm -rf " + shell_quoted(directory_)).c_str());
 		} catch (...) {
-			// Leaves a stray server or directory behind, nothing worse.
+			// Leaves a stray server behind, nothing worse.
 		}
 	}
 	tmux_pane(const tmux_pane &) = delete;
@@ -112,7 +107,7 @@ public:
 		return name.substr(0, name.find('\n'));
 	}
 
-	std::string path(const std::string &file) const { return directory_ + "/" + file; }
+	std::string path(const std::string &file) const { return folder_.path(file); }
 
 	// For a screen read after the program's end: tmux reads the terminal
 	// on its own time, and a process that outlives the program may still
@@ -184,7 +179,7 @@ private:
 		return output_of("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
 	}
 
-	std::string directory_;
+	const temporary_folder folder_{"pane"};
 	std::string socket_;
 	pid_t pane_session_ = -1;
 	int marks_ = 0;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -123,21 +124,21 @@ TEST(TranscriptCheck, NamesTheReadWhoseAnswerDiffers)
 	}
 }
 
-// Both layouts written out byte for byte, with '|' where each flush writes:
-// the one statement of them that no code builds. Every other test takes its
-// listings from expected_text.h's pieces, which these hold.
-TEST(ExpectedText, ListingsAreTheLayoutsWrittenOutByHand)
+// Both layouts put together from the frame, with '|' where each flush
+// writes: the pieces in order, each row with its ends, the count and its
+// plural in the total line. The frame itself is written once, above these.
+TEST(ExpectedText, ListingsAreTheFrameAroundTheRowsInFourFlushes)
 {
-	EXPECT_EQ(general_listing(rows_1234, "|"), "\n|"
-						   "1234\t1243\t1324\t1342\t1423\t1432\t \n \n"
-						   "2134\t2143\t2314\t2341\t2413\t2431\t \n \n"
-						   "3124\t3142\t3214\t3241\t3412\t3421\t \n \n"
-						   "4123\t4132\t4213\t4231\t4312\t4321\t \n \n"
-						   "\n|"
-						   "Total number of combinations : 24\n|"
-						   "\n|");
-	EXPECT_EQ(allsame_listing("1111", "|"),
-		  "\n|\t   1111\n \n\n|Total number of combination : 1\n|\n|");
+	EXPECT_EQ(total_line(6), total_words + "s : 6");
+	EXPECT_EQ(total_line(1), total_words + " : 1");
+	const std::string &end = arrangement_end;
+	EXPECT_EQ(general_listing(rows_1221, "|"),
+		  listing_start + "|" + "1122" + end + "2211" + end + "1221" + end + row_end +
+			  "2112" + end + "1212" + end + "2121" + end + row_end + rows_end + "|" +
+			  total_line(6) + total_end + "|" + listing_end + "|");
+	EXPECT_EQ(allsame_listing("1111", "|"), listing_start + "|" + allsame_start + "1111" +
+							allsame_end + "|" + total_line(1) +
+							total_end + "|" + listing_end + "|");
 }
 
 // The model of each class's order against the listings worked out by hand.
@@ -166,7 +167,8 @@ TEST(ListingCheck, AcceptsTheModelsListingOfEveryEntry)
 struct wrong_listing {
 	const char *name;
 	std::int32_t entry;
-	std::string text;
+	// Nothing when the case could not be made from the listing it changes.
+	std::optional<std::string> text;
 	const char *said;  // the start of what the check says
 };
 
@@ -175,10 +177,18 @@ void PrintTo(const wrong_listing &wrong, std::ostream *os)
 	*os << wrong.name;
 }
 
-std::string with_total_line(const std::string &listing, const std::string &line)
+// The pieces of a listing with its total line put in place of the true one.
+std::string with_total_line(write_pieces listing, const std::string &line)
 {
-	const std::size_t at = listing.find("Total number");
-	return listing.substr(0, at) + line + "\n\n";
+	listing.at(2) = line + total_end;
+	return joined(listing);
+}
+
+// The pieces of a listing without the last few.
+std::string without_last(write_pieces listing, std::size_t dropped)
+{
+	listing.resize(listing.size() - std::min(dropped, listing.size()));
+	return joined(listing);
 }
 
 listing_rows with_one_changed(listing_rows rows, const std::string &arrangement)
@@ -187,13 +197,20 @@ listing_rows with_one_changed(listing_rows rows, const std::string &arrangement)
 	return rows;
 }
 
+listing_rows with_first_row_twice(listing_rows rows)
+{
+	rows.push_back(rows.front());
+	return rows;
+}
+
 class ListingCheck : public ::testing::TestWithParam<wrong_listing> {};
 
 TEST_P(ListingCheck, RefusesAWrongListing)
 {
 	const wrong_listing &wrong = GetParam();
+	ASSERT_TRUE(wrong.text) << "the case could not be made from its listing";
 	std::size_t count = 0;
-	const std::string said = check_listing(digits_of(wrong.entry), wrong.text, count);
+	const std::string said = check_listing(digits_of(wrong.entry), *wrong.text, count);
 	EXPECT_EQ(said.rfind(wrong.said, 0), 0u) << said;
 }
 
@@ -207,34 +224,55 @@ INSTANTIATE_TEST_SUITE_P(
 		wrong_listing{"RowsOfTwoForSix", 1221,
 			      general_listing(in_rows(all_of(rows_1221), 2)), "row of 2"},
 		wrong_listing{"ACountOneShort", 1234,
-			      with_total_line(listing_1234, "Total number of combinations : 23"),
+			      with_total_line(general_listing_pieces(rows_1234),
+					      total_words + "s : 23"),
 			      "wrong total line"},
 		wrong_listing{"ThePluralForOne", 0,
-			      with_total_line(listing_0, "Total number of combinations : 1"),
+			      with_total_line(allsame_listing_pieces("0000"),
+					      total_words + "s : 1"),
 			      "wrong total line"},
 		wrong_listing{"TheSingularForMany", 1221,
-			      with_total_line(listing_1221, "Total number of combination : 6"),
+			      with_total_line(general_listing_pieces(rows_1221),
+					      total_words + " : 6"),
 			      "wrong total line"},
 		wrong_listing{"OneArrangementTwice", 1234,
 			      general_listing(with_one_changed(rows_1234, "1234")),
+			      "not each distinct arrangement once"},
+		wrong_listing{"ARowTwice", 1234, general_listing(with_first_row_twice(rows_1234)),
 			      "not each distinct arrangement once"},
 		wrong_listing{"ADigitNotGiven", 1123,
 			      general_listing(with_one_changed(rows_1123, "2319")),
 			      "not each distinct arrangement once"},
 		wrong_listing{"TheGeneralLayoutForOne", 0, general_listing({{"0000"}}),
 			      "wrong layout"},
-		wrong_listing{"NoLastLineEnd", 1234,
-			      listing_1234.substr(0, listing_1234.size() - 2),
+		wrong_listing{"TheAllSameLayoutForMany", 1234, allsame_listing("1234"), "row of 1"},
+		wrong_listing{"NoClosingLineEnd", 1234,
+			      without_last(general_listing_pieces(rows_1234), 1),
 			      "does not end with a line end"},
-		wrong_listing{"NoBlankLineAfterTheTotal", 1234,
-			      listing_1234.substr(0, listing_1234.size() - 1) + "x\n", "bad frame"},
-		wrong_listing{"NoBlankAfterARow", 1123,
-			      [] {
-				      std::string text = listing_1123;
-				      text.replace(text.find("\t \n"), 3, "\t\n");
-				      return text;
-			      }(),
-			      "bad row"}),
+		wrong_listing{"ALineAfterTheTotal", 1234,
+			      with_total_line(general_listing_pieces(rows_1234),
+					      total_line(24) + total_end + "x"),
+			      "wrong total line"},
+		wrong_listing{"NoLineEndBeforeTheRows", 1234,
+			      listing_1234.substr(listing_start.size()),
+			      "does not start with its line end"},
+		wrong_listing{"NoLineEndAfterTheRows", 1234,
+			      general_listing_start(rows_1234) + total_line(24) + total_end +
+				      listing_end,
+			      // Taken for the last row's end cut short.
+			      "bad row"},
+		wrong_listing{"NoTotalLine", 1234,
+			      general_listing_start(rows_1234) + rows_end + total_end + listing_end,
+			      "no total line"},
+		wrong_listing{"ARowEndCutShort", 1123,
+			      with_first_replaced(listing_1123, row_end, row_end.substr(1)),
+			      "bad row"},
+		wrong_listing{"NoTabAfterAnArrangement", 1123,
+			      with_first_replaced(listing_1123, "2311" + arrangement_end, "2311"),
+			      "bad row"},
+		wrong_listing{"AllSameWithoutItsLayout", 0,
+			      with_first_replaced(listing_0, allsame_end, rows_end),
+			      "bad all-same layout"}),
 	[](const auto &info) { return std::string(info.param.name); });
 
 // Statuses as waitpid gives them, of children that end each way.
