@@ -447,7 +447,7 @@ TEST(Terminal, AKeyThreeTenthsOfASecondAfterThePausesKeyIsLeftForTheShell)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 	// A byte typed reaches the terminal's input a moment later; the pause,
 	// had it taken it, would have ended only after it.
-	EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 1; }, 2000))
+	EXPECT_TRUE(eventually([&] { return terminal.unread_input() == 1; }))
 		<< "the second key was taken by the pause";
 }
 

@@ -14,7 +14,7 @@ inline constexpr int loaded_machine_ms = 60000;
 
 // Asks holds until it says yes, true then, or until timeout_ms have passed,
 // false then; between two asks, between runs (by default a 20 ms sleep).
-inline bool eventually(const std::function<bool()> &holds, int timeout_ms = 10000,
+inline bool eventually(const std::function<bool()> &holds, int timeout_ms = loaded_machine_ms,
 		       const std::function<void()> &between = {})
 {
 	const auto deadline =

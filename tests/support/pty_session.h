@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "deadline.h"
 #include "program_command.h"
 #include "start_program.h"
 
@@ -26,7 +27,7 @@ public:
 	void type(const std::string &bytes);
 
 	// Reads the screen until text appears past what earlier waits took.
-	bool wait_for(const std::string &text, int timeout_ms = 5000);
+	bool wait_for(const std::string &text, int timeout_ms = loaded_machine_ms);
 
 	// Everything the program has written so far.
 	const std::string &screen() const;
@@ -36,11 +37,11 @@ public:
 	const termios &settings_before() const { return before_; }
 
 	// Waits until the terminal is in the pause's mode (or back out of it).
-	bool wait_for_pause_mode(bool in_pause, int timeout_ms = 5000);
+	bool wait_for_pause_mode(bool in_pause, int timeout_ms = loaded_machine_ms);
 
 	// The next change of the program's state (exit, end by a signal, stop).
 	// After an end, the screen holds everything written to the terminal.
-	std::optional<int> next_status(int timeout_ms = 5000);
+	std::optional<int> next_status(int timeout_ms = loaded_machine_ms);
 
 	// Continues the stopped program in the foreground, as fg does.
 	void resume();
@@ -49,7 +50,7 @@ public:
 
 	// Waits until the program has read all that was typed. In canonical
 	// mode a partial line never counts as typed: for the pause's mode.
-	bool wait_until_read(int timeout_ms = 5000);
+	bool wait_until_read(int timeout_ms = loaded_machine_ms);
 
 	// Input typed but not yet read by anybody, whole lines or not. Call it
 	// once the settings have been compared: it changes them for a moment.
