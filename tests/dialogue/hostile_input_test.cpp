@@ -110,7 +110,7 @@ TEST(ManyEntries, MemoryStaysFlat)
 	// the kernel's per-processor counters, each of which may lag by 32 pages
 	// on every processor, and counts code pages, which the kernel may drop
 	// and read back: so it gets more room, still less than a copy of the
-	// many entries' input (526 KiB) would take.
+	// many entries' input would take.
 	EXPECT_LT(many.anonymous_memory_kib - few.anonymous_memory_kib, 256);
 	EXPECT_LT(many.peak_memory_kib - few.peak_memory_kib, 512);
 }
