@@ -129,19 +129,15 @@ std::vector<lines> session_screens()
 	return screens;
 }
 
-// The session's screens that a document shows are those of the session
-// above, whole and in order.
+// Each document shows the session's screens, whole and in order; a quote
+// or a number may stand in them (document_failures).
 TEST(Documents, TheScreensAreASessionsOwn)
 {
 	const std::vector<lines> program = session_screens();
 	ASSERT_EQ(program.size(), 2u);
 	for (const auto &[path, markup] : documents) {
 		SCOPED_TRACE(path);
-		const std::vector<lines> shown =
-			read_document(source_file(path), markup, "$ ").screens;
-		if (!shown.empty()) {
-			EXPECT_EQ(shown, program);
-		}
+		EXPECT_EQ(read_document(source_file(path), markup, "$ ").screens, program);
 	}
 }
 

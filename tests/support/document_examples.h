@@ -488,7 +488,12 @@ inline std::vector<std::string> document_failures(const std::string &text, examp
 			said += "  " + line + "\n";
 		failures.push_back(said);
 	}
-	const std::string shown = shown_by(found.examples);
+	// A screen counts as shown: the documents test compares each screen
+	// with a session's own.
+	std::string shown = shown_by(found.examples);
+	for (const std::vector<std::string> &screen : found.screens)
+		for (const std::string &line : screen)
+			shown += line + "\n";
 	for (const std::string &quote : found.quotes) {
 		bool held = stands_whole(shown, quote);
 		for (const std::string &given : unshowable) {

@@ -117,6 +117,18 @@ TEST(DocumentFailures, RefuseEachChangedFact)
 	}
 }
 
+// A screen shows what it holds, as an example does: a quote of it stands,
+// and a quote of neither does not.
+TEST(DocumentFailures, AcceptAQuoteThatAScreenShows)
+{
+	const std::string screen = "```\n"
+				   "Press any key to continue . . .\n"
+				   "```\n";
+	const std::string quoted = "It shows \"Press any key to continue . . .\".\n\n";
+	EXPECT_EQ(failures_of(quoted + screen), lines{});
+	EXPECT_EQ(failures_of(replaced(quoted, "any key", "a key") + screen).size(), 1u);
+}
+
 // Two commands in a row are one example, their output together; its last
 // command an echo of the status, which must be what the run printed.
 TEST(DocumentFailures, RefuseAWrongStatusAfterConsecutiveCommands)

@@ -38,10 +38,12 @@ TEST(PtySession, TheScreenAfterTheEndHoldsWhatCameLate)
 	EXPECT_TRUE(same_settings(terminal.settings(), terminal.settings_before()));
 }
 
+// The wait covers the shell's exit too, which a loaded machine may hold up
+// for seconds; the writer holds the terminal for far longer.
 TEST(PtySession, ATerminalHeldPastTheTimeIsNoEnd)
 {
-	pty_session terminal(shell("trap '' HUP; sleep 30 &"));
-	EXPECT_THROW(terminal.next_status(300), std::runtime_error);
+	pty_session terminal(shell("trap '' HUP; sleep 120 &"));
+	EXPECT_THROW(terminal.next_status(10000), std::runtime_error);
 }
 
 // Typed bytes reach the terminal's input a moment after the write: none

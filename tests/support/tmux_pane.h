@@ -114,7 +114,7 @@ public:
 	// write to it. Waits until no process but the pane's first holds the
 	// terminal, then until tmux has drawn a title set through it after all
 	// the rest: everything written before is on the screen then.
-	bool drawn_to_the_end(int timeout_ms = 10000)
+	bool drawn_to_the_end(int timeout_ms = loaded_machine_ms)
 	{
 		const std::string device = terminal();
 		if (!eventually([&] { return only_holder_of(device, pane_session_); }, timeout_ms))

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@
 #include "crlf.h"
 #include "platform_write.h"
 
-// The import table's slot for WriteFile, as MinGW-w64's linker names it.
+// The import table's slots for WriteFile and FormatMessageA, as MinGW-w64's
+// linker names them.
 extern "C" BOOL(WINAPI *__imp_WriteFile)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
+extern "C" DWORD(WINAPI *__imp_FormatMessageA)(DWORD, LPCVOID, DWORD, DWORD, LPSTR, DWORD,
+					       va_list *);
 
 namespace tetradix::testing {
 namespace {
@@ -139,6 +143,67 @@ TEST(PartialWrite, NothingTakenIsADiskFull)
 	EXPECT_EQ(outcome.taken, 0U);
 	EXPECT_EQ(outcome.error, ERROR_DISK_FULL);
 	EXPECT_EQ(calls.size(), 1U);
+}
+
+// What the stand-in FormatMessageA gives for every error.
+const char *message = "";
+
+DWORD WINAPI giving_message(DWORD, LPCVOID, DWORD, DWORD, LPSTR text, DWORD size, va_list *)
+{
+	const std::string given = message;
+	if (given.size() >= size)
+		return 0;
+	std::copy(given.begin(), given.end(), text);
+	text[given.size()] = '\0';
+	return static_cast<DWORD>(given.size());
+}
+
+// FormatMessageA replaced while it lives.
+class given_message {
+public:
+	explicit given_message(const char *text)
+	{
+		message = text;
+		replace(giving_message);
+	}
+	given_message(const given_message &) = delete;
+	given_message &operator=(const given_message &) = delete;
+	~given_message() { replace(real); }
+
+private:
+	using format_message = decltype(__imp_FormatMessageA);
+	format_message real = __imp_FormatMessageA;
+	static void replace(format_message by)
+	{
+		DWORD was = 0;
+		VirtualProtect(&__imp_FormatMessageA, sizeof by, PAGE_READWRITE, &was);
+		__imp_FormatMessageA = by;
+		VirtualProtect(&__imp_FormatMessageA, sizeof by, was, &was);
+	}
+};
+
+// A system message ends its line with CR LF, and some with a blank before
+// it; the report gives the words alone, and a number where there are none.
+TEST(WriteErrorText, IsTheSystemsWordsWithoutTheirLineEnd)
+{
+	const struct {
+		const char *given;
+		std::string reported;
+	} cases[] = {
+		{"Access is denied.\r\n", "Access is denied."},
+		{"Access is denied. \r\n", "Access is denied."},
+		{"Not enough space on the disk.", "Not enough space on the disk."},
+		{"", "system error 112"},
+	};
+	for (const auto &each : cases) {
+		SCOPED_TRACE(each.given);
+		std::string reported;
+		{
+			const given_message replaced(each.given);
+			reported = describe_write_error(ERROR_DISK_FULL);
+		}
+		EXPECT_EQ(reported, each.reported);
+	}
 }
 
 }  // namespace

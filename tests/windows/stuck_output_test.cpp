@@ -21,7 +21,7 @@ namespace {
 std::string program;
 
 // Long enough for Wine under load; a spinning program never ends.
-constexpr DWORD deadline_ms = 30000;
+constexpr DWORD deadline_ms = 60000;
 
 using testing::exit_code_within;
 using testing::handle;

@@ -46,7 +46,7 @@ public:
 
 	// The exit status once the program has ended within the time, and
 	// all it wrote is on the screen.
-	std::optional<int> status(int timeout_ms = 10000)
+	std::optional<int> status(int timeout_ms = loaded_machine_ms)
 	{
 		std::optional<std::string> text;
 		eventually([&] { return (text = file_text(path("status"))).has_value(); },
@@ -129,8 +129,7 @@ TEST(Console, ClearLeavesEveryCellBlankInTheCurrentColours)
 {
 	console_session console("\"$LAUNCHER\" " + shell_quoted(TETRADIX_SCREEN_TESTS) +
 				" > report 2>&1");
-	EXPECT_EQ(console.status(30000), 0)
-		<< file_text(console.path("report")).value_or("no report");
+	EXPECT_EQ(console.status(), 0) << file_text(console.path("report")).value_or("no report");
 }
 
 // Ctrl-C during the pause ends the program at once, and nothing more is

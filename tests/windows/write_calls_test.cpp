@@ -22,7 +22,7 @@ namespace {
 std::string program;
 
 // Long enough for Wine under load.
-constexpr DWORD deadline_ms = 30000;
+constexpr DWORD deadline_ms = 60000;
 
 // A pipe that keeps each write apart: the reading end gets each WriteFile
 // call made on the writing end as one message, however long.
