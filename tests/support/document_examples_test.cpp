@@ -125,8 +125,8 @@ TEST(DocumentFailures, AcceptAQuoteThatAScreenShows)
 				   "Press any key to continue . . .\n"
 				   "```\n";
 	const std::string quoted = "It shows \"Press any key to continue . . .\".\n\n";
-	EXPECT_EQ(failures_of(quoted + screen), lines{});
-	EXPECT_EQ(failures_of(replaced(quoted, "any key", "a key") + screen).size(), 1u);
+	EXPECT_EQ(failures_of(quoted + screen + page), lines{});
+	EXPECT_EQ(failures_of(replaced(quoted, "any key", "a key") + screen + page).size(), 1u);
 }
 
 // Two commands in a row are one example, their output together; its last
