@@ -3,11 +3,15 @@
 #ifndef TETRADIX_TESTS_TEMPORARY_FILES_H
 #define TETRADIX_TESTS_TEMPORARY_FILES_H
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <ftw.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <stdexcept>
@@ -16,6 +20,59 @@
 #include "file_text.h"
 
 namespace tetradix::testing {
+
+#ifdef _WIN32
+
+// Windows has no mkdtemp: the name is taken from the process and a count,
+// and a folder of that name already there is refused, not used again.
+class temporary_folder {
+public:
+	explicit temporary_folder(const std::string &kind = "test")
+	{
+		static unsigned made = 0;
+		char temporary[MAX_PATH];
+		if (GetTempPathA(sizeof temporary, temporary) == 0)
+			throw std::runtime_error("no temporary folder");
+		path_ = std::string(temporary) + "tetradix-" + kind + "-" +
+			std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++made);
+		if (CreateDirectoryA(path_.c_str(), nullptr) == 0)
+			throw std::runtime_error("no temporary folder " + path_);
+	}
+	~temporary_folder() { remove_all(path_); }
+	temporary_folder(const temporary_folder &) = delete;
+	temporary_folder &operator=(const temporary_folder &) = delete;
+
+	const std::string &path() const { return path_; }
+	std::string path(const std::string &file) const { return path_ + "\\" + file; }
+
+private:
+	static void remove_all(const std::string &folder)
+	{
+		WIN32_FIND_DATAA found;
+		const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+		if (search != INVALID_HANDLE_VALUE) {
+			do {
+				const std::string name = found.cFileName;
+				if (name == "." || name == "..")
+					continue;
+				const std::string path = folder + "\\" + name;
+				if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+				    (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+					remove_all(path);
+				else if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+					RemoveDirectoryA(path.c_str());
+				else
+					DeleteFileA(path.c_str());
+			} while (FindNextFileA(search, &found) != 0);
+			FindClose(search);
+		}
+		RemoveDirectoryA(folder.c_str());
+	}
+
+	std::string path_;
+};
+
+#else
 
 class temporary_folder {
 public:
@@ -78,6 +135,8 @@ public:
 private:
 	temporary_folder folder_;
 };
+
+#endif
 
 }  // namespace tetradix::testing
 

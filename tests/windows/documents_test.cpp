@@ -29,6 +29,7 @@
 #include "document_examples.h"
 #include "file_text.h"
 #include "run_program.h"
+#include "temporary_files.h"
 #include "text_search.h"
 #include "windows_program.h"
 
@@ -137,36 +138,6 @@ std::string source_file(const std::string &path)
 	return text.value_or("");
 }
 
-// A folder of the test's own, removed with all it holds at the end.
-struct own_folder {
-	std::string path;
-	own_folder()
-	{
-		char temporary[MAX_PATH];
-		EXPECT_NE(GetTempPathA(sizeof temporary, temporary), 0U);
-		path = std::string(temporary) + "tetradix-documents-" +
-		       std::to_string(GetCurrentProcessId());
-		// One left by a run that was stopped is used again.
-		EXPECT_TRUE(CreateDirectoryA(path.c_str(), nullptr) != 0 ||
-			    GetLastError() == ERROR_ALREADY_EXISTS)
-			<< path;
-	}
-	own_folder(const own_folder &) = delete;
-	own_folder &operator=(const own_folder &) = delete;
-	~own_folder()
-	{
-		WIN32_FIND_DATAA found;
-		const HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
-		if (search != INVALID_HANDLE_VALUE) {
-			do
-				DeleteFileA((path + "\\" + found.cFileName).c_str());
-			while (FindNextFileA(search, &found) != 0);
-			FindClose(search);
-		}
-		RemoveDirectoryA(path.c_str());
-	}
-};
-
 // What each example prints, typed one after another into one Command
 // Prompt, as a reader types them: a status line reads the status that the
 // example before it left. They run in a folder of their own that holds
@@ -181,8 +152,8 @@ struct examples_run {
 examples_run run_examples(const std::vector<document_example> &examples)
 {
 	const std::string marker = "-- end of example " + std::to_string(GetCurrentProcessId());
-	own_folder folder;
-	EXPECT_NE(CopyFileA(program.c_str(), (folder.path + "\\tetradix.exe").c_str(), FALSE), 0)
+	const temporary_folder folder("documents");
+	EXPECT_NE(CopyFileA(program.c_str(), (folder.path() + "\\tetradix.exe").c_str(), FALSE), 0)
 		<< GetLastError();
 	std::string script = "@echo off\r\n";
 	for (const document_example &example : examples) {
@@ -192,13 +163,13 @@ examples_run run_examples(const std::vector<document_example> &examples)
 	}
 	// Beside the folder, not in it: the examples see only what a reader's
 	// folder holds.
-	const std::string script_path = folder.path + ".cmd";
+	const std::string script_path = folder.path() + ".cmd";
 	{
 		std::ofstream file(script_path, std::ios::binary);
 		file << script;
 	}
 	const program_run typed =
-		run_as({command_interpreter(), "/c \"" + script_path + "\"", folder.path, true},
+		run_as({command_interpreter(), "/c \"" + script_path + "\"", folder.path(), true},
 		       "");
 	DeleteFileA(script_path.c_str());
 	examples_run result;
@@ -348,11 +319,11 @@ TEST(Manual, ThePausesMessageIsTheProgramsOwn)
 // "tetradix.exe > transcript.txt" has it: the file, as type shows it.
 std::string written_into_a_file(const std::string &input)
 {
-	own_folder folder;
-	EXPECT_NE(CopyFileA(program.c_str(), (folder.path + "\\tetradix.exe").c_str(), FALSE), 0)
+	const temporary_folder folder("documents");
+	EXPECT_NE(CopyFileA(program.c_str(), (folder.path() + "\\tetradix.exe").c_str(), FALSE), 0)
 		<< GetLastError();
 	return run_as({command_interpreter(),
-		       "/c tetradix.exe > transcript.txt && type transcript.txt", folder.path,
+		       "/c tetradix.exe > transcript.txt && type transcript.txt", folder.path(),
 		       false},
 		      input)
 		.out;
