@@ -126,9 +126,12 @@ class ClearAsClearDoes : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(ClearAsClearDoes, ForItsTerminalType)
 {
+	// The system's clear as it is, without a library that a run of the
+	// tests puts in front of what it tests.
 	program_start clear_itself;
 	clear_itself.term = GetParam();
-	clear_itself.program = "clear";
+	clear_itself.program = "env";
+	clear_itself.arguments = {"-u", "LD_PRELOAD", "clear"};
 	pty_session reference(clear_itself);
 	ASSERT_TRUE(exited_with(reference.next_status(), 0));
 	ASSERT_NE(reference.screen(), "");
