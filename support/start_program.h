@@ -51,6 +51,10 @@ struct program_start {
 	std::optional<rlim_t> file_size_limit;
 	// The terminal's height in lines. At a terminal only.
 	unsigned short terminal_rows = 50;
+	// A system program run as a reference: a library that a run of the
+	// tests puts in front of what it tests stays out of it. At a terminal
+	// only.
+	bool reference = false;
 };
 
 // The launcher, the program and its arguments.

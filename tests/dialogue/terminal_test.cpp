@@ -126,12 +126,10 @@ class ClearAsClearDoes : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(ClearAsClearDoes, ForItsTerminalType)
 {
-	// The system's clear as it is, without a library that a run of the
-	// tests puts in front of what it tests.
 	program_start clear_itself;
 	clear_itself.term = GetParam();
-	clear_itself.program = "env";
-	clear_itself.arguments = {"-u", "LD_PRELOAD", "clear"};
+	clear_itself.program = "clear";
+	clear_itself.reference = true;
 	pty_session reference(clear_itself);
 	ASSERT_TRUE(exited_with(reference.next_status(), 0));
 	ASSERT_NE(reference.screen(), "");
@@ -208,6 +206,7 @@ TEST_P(PaddedClear, IsWhatClearWrites)
 	// The title after it, as the program writes it after its clear.
 	program_start clear_itself;
 	clear_itself.program = "sh";
+	clear_itself.reference = true;
 	clear_itself.arguments = {"-c", "clear && echo " + shell_quoted(title)};
 	program_start program = built_program();
 	for (program_start *start : {&clear_itself, &program}) {
@@ -246,6 +245,7 @@ TEST(WriteCalls, ALongPaddedClearIsOneWrite)
 	const unsigned short rows = 300;
 	program_start clear_itself;
 	clear_itself.program = "sh";
+	clear_itself.reference = true;
 	clear_itself.arguments = {"-c", "clear && echo " + shell_quoted(title)};
 	clear_itself.terminal_rows = rows;
 	const std::string reference = clear_under(terminfo.running(clear_itself));

@@ -57,7 +57,10 @@ void apply(const program_start &start, int input_pipe)
 		unsetenv("TERM");
 	// A library put in front of the C library in whatever runs at the
 	// terminal, for a whole run of the tests (as late_writes.cpp is).
-	if (const char *const library = std::getenv("TETRADIX_TERMINAL_PRELOAD"))
+	// A reference is the system's own; a sanitized library in front of it
+	// would not even load.
+	const char *const library = std::getenv("TETRADIX_TERMINAL_PRELOAD");
+	if (library != nullptr && !start.reference)
 		setenv("LD_PRELOAD", library, 1);
 	for (int fd = STDERR_FILENO + 1; fd < 256; ++fd)
 		close(fd);
