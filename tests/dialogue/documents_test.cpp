@@ -84,6 +84,7 @@ std::string run_example(const document_example &example)
 std::vector<std::string> run_each(const std::vector<document_example> &examples)
 {
 	std::vector<std::string> printed;
+	printed.reserve(examples.size());
 	for (const document_example &example : examples)
 		printed.push_back(run_example(example));
 	return printed;
